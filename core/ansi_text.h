@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace cardcode {
+
+// Length of the text in bytes of the ANSI code page: an ASCII character
+// counts one, a Traditional Chinese character two.
+std::size_t AnsiByteLength(std::string_view utf8);
+
+// The count bytes from the 1-based byte position first of the text's ANSI
+// form, back in UTF-8: how a position in an ANSI text is cut.
+std::string AnsiCopy(std::string_view utf8, std::size_t first, std::size_t count);
+
+} // namespace cardcode

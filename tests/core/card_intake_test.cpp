@@ -1,0 +1,108 @@
+#include "core/ansi_text.h"
+#include "core/card_intake.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace cardcode {
+namespace {
+
+struct IntakeCase {
+    std::string input;
+    std::int64_t cardValue;
+    bool inRange;
+    std::string statusText;
+    std::string lengthText;
+};
+
+void PrintTo(const IntakeCase& c, std::ostream* os) { *os << c.input; }
+
+class CardIntake : public testing::TestWithParam<IntakeCase> {};
+
+TEST_P(CardIntake, ReadsValueStatusAndLength)
+{
+    const IntakeCase& c = GetParam();
+    const TCardIntake intake = ReadCardInput(c.input);
+    EXPECT_EQ(intake.CardValue, c.cardValue);
+    EXPECT_EQ(intake.InRange, c.inRange);
+    EXPECT_EQ(intake.StatusText, c.statusText);
+    EXPECT_EQ(intake.StatusColor, c.inRange ? TStatusColor::cl3DLight : TStatusColor::clYellow);
+    EXPECT_EQ(intake.LengthText, c.lengthText);
+    EXPECT_FALSE(intake.CloseRequested);
+}
+
+const std::string Twenty9s(20, '9');
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, CardIntake,
+    testing::Values(
+        IntakeCase{"1234567890", 1234567890, true, "已輸入:1234567890", "10"},
+        IntakeCase{"281474976710655", 281474976710655, true, "已輸入:281474976710655", "15"},
+        IntakeCase{"281474976710656", DefaultCardValue, false, "錯誤:281474976710656", "15"},
+        IntakeCase{"9223372036854775807", DefaultCardValue, false, "錯誤:9223372036854775807", "19"},
+        IntakeCase{Twenty9s, DefaultCardValue, true, "已輸入:" + Twenty9s, "20"},
+        IntakeCase{"12ab", DefaultCardValue, true, "已輸入:12ab", "4"},
+        IntakeCase{"-5", -5, true, "已輸入:-5", "2"},
+        IntakeCase{"$FF", 255, true, "已輸入:$FF", "3"},
+        IntakeCase{"  42", 42, true, "已輸入:  42", "4"},
+        IntakeCase{"42 ", DefaultCardValue, true, "已輸入:42 ", "3"},
+        IntakeCase{"$FFFFFFFFFFFFFFFF", -1, true, "已輸入:$FFFFFFFFFFFFFFFF", "17"},
+        IntakeCase{"卡號12", DefaultCardValue, true, "已輸入:卡號12", "6"}));
+
+TEST(CardIntakeSpecialInputs, EmptyInputConvertsTheDefaultCard)
+{
+    const TCardIntake intake = ReadCardInput("");
+    EXPECT_EQ(intake.InputText, DefaultCardText);
+    EXPECT_EQ(intake.CardValue, DefaultCardValue);
+    EXPECT_EQ(intake.StatusText, "已輸入:" + std::string(DefaultCardText));
+    EXPECT_EQ(intake.LengthText, "10");
+}
+
+TEST(CardIntakeSpecialInputs, DefaultCardTextIsTenDigitsStartingWithZero)
+{
+    ASSERT_EQ(DefaultCardText.size(), 10u);
+    EXPECT_EQ(DefaultCardText.front(), '0');
+    EXPECT_EQ(std::to_string(DefaultCardValue), DefaultCardText.substr(1));
+}
+
+TEST(CardIntakeSpecialInputs, OnlyLowerCaseQAloneRequestsClose)
+{
+    const TCardIntake q = ReadCardInput("q");
+    EXPECT_TRUE(q.CloseRequested);
+    EXPECT_EQ(q.StatusText, "已輸入:q");
+    EXPECT_EQ(q.CardValue, DefaultCardValue);
+    for (const char* text : {"Q", "q ", " q", "qq"}) EXPECT_FALSE(ReadCardInput(text).CloseRequested) << text;
+}
+
+struct AnsiLengthCase {
+    std::string text;
+    std::size_t bytes;
+};
+
+void PrintTo(const AnsiLengthCase& c, std::ostream* os) { *os << c.text; }
+
+class AnsiLength : public testing::TestWithParam<AnsiLengthCase> {};
+
+TEST_P(AnsiLength, CountsBytesOfCodePage950)
+{
+    EXPECT_EQ(AnsiByteLength(GetParam().text), GetParam().bytes) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, AnsiLength,
+    testing::Values(AnsiLengthCase{"", 0}, AnsiLengthCase{"1234567890", 10}, AnsiLengthCase{"讀卡", 4},
+                    AnsiLengthCase{"Z9機讀卡器輸入", 14}, AnsiLengthCase{"上午 03:45:12", 13},
+                    // Characters Big5 cannot hold each become one "?".
+                    AnsiLengthCase{"😀", 1}, AnsiLengthCase{"é1", 2}, AnsiLengthCase{"\xff\xfe" "1", 3}));
+
+TEST(AnsiCopy, CutsByBytePositions)
+{
+    EXPECT_EQ(AnsiCopy("下午 03:45:12", 6, 5), "03:45");
+    EXPECT_EQ(AnsiCopy("上午 12:05:00", 1, 2), "上");
+    EXPECT_EQ(AnsiCopy("abc", 4, 5), "");
+    EXPECT_EQ(AnsiCopy("abc", 2, 50), "bc");
+}
+
+} // namespace
+} // namespace cardcode
