@@ -1,0 +1,20 @@
+#include "ui/fonts.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// The application object is made only to run tests: listing them (as test
+// discovery does at build time) needs no display.
+int main(int argc, char* argv[])
+{
+    testing::InitGoogleTest(&argc, argv);
+    std::unique_ptr<QApplication> application;
+    if (!testing::GTEST_FLAG(list_tests)) {
+        application = std::make_unique<QApplication>(argc, argv);
+        cardcode::InstallFontSubstitutes();
+    }
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,37 @@
+#include "recording_sounds.h"
+
+#include "ui/e1_20220310.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPixmap>
+
+#include <gtest/gtest.h>
+
+namespace cardcode {
+namespace {
+
+// Writes what the operator sees to a PNG for a person to look at: the
+// window at start and after a few cards.
+TEST(WindowPicture, RendersToPng)
+{
+    TRecordingSounds sounds;
+    TRecordingErrorBox errors;
+    TFRMTEST window(sounds, errors, [] { return TTimeOfDay{15, 45, 12}; });
+    window.show();
+    const QString folder = QString::fromLocal8Bit(qgetenv("CARDCODE_PICTURES"));
+    const QDir out(folder.isEmpty() ? QDir::currentPath() : folder);
+    ASSERT_TRUE(window.grab().save(out.filePath("window-start.png")));
+
+    window.clearClick();
+    for (const char* card : {"1234567890", "42", "1234567890", "$FFFFFFFF", "1234567890"}) {
+        window.findChild<QLineEdit*>("ediIn")->setText(card);
+        window.RunStartAction();
+    }
+    window.findChild<QLineEdit*>("ediIn")->setText("3141592653");
+    window.RunStartAction();
+    ASSERT_TRUE(window.grab().save(out.filePath("window-cards.png")));
+}
+
+} // namespace
+} // namespace cardcode

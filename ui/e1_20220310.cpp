@@ -1,0 +1,228 @@
+#include "ui/e1_20220310.h"
+
+#include "ui_e1_20220310.h"
+
+#include "core/card_codes.h"
+#include "core/card_intake.h"
+#include "core/conversion_error.h"
+#include "core/radix.h"
+#include "ui/cl_colors.h"
+#include "ui/jpeg_picture.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QTime>
+
+#include <algorithm>
+#include <array>
+
+// The pictures are compiled into the ui library, which a static link would
+// otherwise drop.
+static void LoadPictureResources()
+{
+    Q_INIT_RESOURCE(cardcode);
+}
+
+namespace cardcode {
+namespace {
+
+QString FromUtf8(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+void SetBackground(QWidget& control, const QColor& color)
+{
+    QPalette palette = control.palette();
+    palette.setColor(QPalette::Window, color);
+    palette.setColor(QPalette::Base, color);
+    control.setPalette(palette);
+    control.setAutoFillBackground(true);
+}
+
+void SetFontColor(QWidget& control, const QColor& color)
+{
+    QPalette palette = control.palette();
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) palette.setColor(role, color);
+    control.setPalette(palette);
+}
+
+// The stored layout names colours and font heights the way the form was
+// designed ("fontHeight", "fontColor", "color"); they are applied here.
+void ApplyStoredLook(QWidget& control)
+{
+    if (const QVariant height = control.property("fontHeight"); height.isValid()) {
+        QFont font = control.font();
+        font.setPixelSize(height.toInt());
+        control.setFont(font);
+    }
+    // A caption is never cut off at the bottom: the stand-in faces reach a
+    // little lower than the designed ones.
+    if (auto* label = qobject_cast<QLabel*>(&control); label && !label->text().isEmpty()) {
+        label->resize(label->width(), std::max(label->height(), label->fontMetrics().height()));
+    }
+    if (const auto color = ColorByName(control.property("fontColor").toString())) SetFontColor(control, *color);
+    if (const auto color = ColorByName(control.property("color").toString())) SetBackground(control, *color);
+}
+
+// Where each radix rendering is written, in the order they come.
+struct TRadixDisplay {
+    TRadixStep Step;
+    QLabel* Ui::TFRMTEST::*Label;
+    const char* Prefix;
+};
+
+constexpr std::array<TRadixDisplay, 4> RadixDisplays = {{
+    {TRadixStep::Base10, &Ui::TFRMTEST::_X_HEX1_2, ""},
+    {TRadixStep::BaseN, &Ui::TFRMTEST::_X_HEX2_2, ""},
+    {TRadixStep::Base3, &Ui::TFRMTEST::_X_HEX3, ""},
+    {TRadixStep::Base36, &Ui::TFRMTEST::_X_HEX12, "電腦簡易碼:"},
+}};
+
+} // namespace
+
+TTimeOfDay CurrentTimeOfDay()
+{
+    const QTime now = QTime::currentTime();
+    return {now.hour(), now.minute(), now.second()};
+}
+
+TFRMTEST::TFRMTEST(TSoundCues& sounds, TErrorBox& errors, TClock clock, QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::TFRMTEST>()), m_sounds(sounds), m_errors(errors),
+      m_clock(std::move(clock))
+{
+    LoadPictureResources();
+    ui->setupUi(this);
+    move(364, 56);
+    ApplyStoredLook();
+    ui->Image1->setPixmap(QPixmap::fromImage(LoadJpegPicture(QStringLiteral(":/pictures/contact-web.jpg"))));
+    ui->Image2->setPixmap(QPixmap::fromImage(LoadJpegPicture(QStringLiteral(":/pictures/contact-chat.jpg"))));
+
+    m_logField = std::make_unique<TMemoLogField>(*ui->Memo1, *ui->Memo_A02, *ui->Memo_A03, m_sounds);
+    m_log = std::make_unique<TConversionLog>(*m_logField);
+
+    connect(ui->btnStart, &QPushButton::clicked, this, &TFRMTEST::btnStartClick);
+    connect(ui->btnClose, &QPushButton::clicked, this, &TFRMTEST::btnCloseClick);
+    connect(ui->clear, &QPushButton::clicked, this, &TFRMTEST::clearClick);
+    connect(ui->ediIn, &QLineEdit::textChanged, this, &TFRMTEST::ediInChange);
+    connect(ui->LINE1, &QAction::triggered, this, &TFRMTEST::LINE1Click);
+    connect(ui->N2, &QAction::triggered, this, &TFRMTEST::N2Click);
+    connect(ui->N1, &QAction::triggered, this, &TFRMTEST::N1Click);
+    connect(ui->_close, &QAction::triggered, this, &TFRMTEST::_closeClick);
+
+    PreviewKeys();
+    ui->ediIn->setFocus();
+}
+
+TFRMTEST::~TFRMTEST() = default;
+
+void TFRMTEST::ApplyStoredLook()
+{
+    cardcode::ApplyStoredLook(*ui->centralWidget);
+    for (QWidget* control : ui->centralWidget->findChildren<QWidget*>()) cardcode::ApplyStoredLook(*control);
+}
+
+// The window sees each key before the focused control, as a form with key
+// preview does.
+void TFRMTEST::PreviewKeys()
+{
+    installEventFilter(this);
+    for (QWidget* control : ui->centralWidget->findChildren<QWidget*>()) {
+        if (control->focusPolicy() != Qt::NoFocus) control->installEventFilter(this);
+    }
+}
+
+bool TFRMTEST::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (watched == ui->ediIn) ediInKeyDown();
+        // A focused button takes Enter itself and presses.
+        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+        if (enter && !qobject_cast<QAbstractButton*>(watched)) FormKeyPress();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TFRMTEST::RunStartAction()
+{
+    m_sounds.SystemSound(DefaultSound);
+    m_sounds.SystemSound(CriticalStopSound);
+    m_sounds.Tone(3184, 10);
+    m_sounds.Tone(3784, 30);
+
+    if (ui->ediIn->text().isEmpty()) ui->ediIn->setText(QString::fromUtf8(DefaultCardText.data(), DefaultCardText.size()));
+    const TCardIntake intake = ReadCardInput(ui->ediIn->text().toStdString());
+    // The window closes once control is back in the event loop.
+    if (intake.CloseRequested) QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    ui->ediOut1->setText(FromUtf8(intake.StatusText));
+    SetBackground(*ui->ediOut1, StatusColor(intake.StatusColor));
+    ui->_X_HEX1_1->setText(FromUtf8(intake.LengthText));
+
+    const TCardCodes codes = BuildCardCodes(intake.CardValue);
+    for (const TCodeDisplay& display : CodeDisplays) {
+        const QString text = FromUtf8(DisplayText(codes, display));
+        const QString control = QString::fromUtf8(display.Control.data(), static_cast<int>(display.Control.size()));
+        if (auto* edit = findChild<QLineEdit*>(control)) edit->setText(text);
+        if (auto* label = findChild<QLabel*>(control)) SetCaption(*label, text);
+    }
+
+    const std::string base = ui->_X_HEX2_1->text().toStdString();
+    try {
+        for (const TRadixDisplay& display : RadixDisplays) {
+            const std::string digits = RenderRadixStep(display.Step, intake.InputText, base);
+            SetCaption(*(ui.get()->*display.Label), QString::fromUtf8(display.Prefix) + FromUtf8(digits));
+        }
+    } catch (const TConversionError& failure) {
+        // Asked to quit, the operator needs no box about "q" not being a number.
+        if (!intake.CloseRequested) ShowFailure(QString::fromUtf8(failure.what()));
+        return;
+    }
+
+    if (m_log->AppendConversion(codes)) ui->ediIn->setText(QString());
+}
+
+void TFRMTEST::ShowFailure(const QString& message)
+{
+    m_errors.ShowError(ApplicationTitle(QCoreApplication::applicationFilePath()), ErrorBoxText(message));
+}
+
+void TFRMTEST::btnStartClick()
+{
+    RunStartAction();
+}
+
+void TFRMTEST::FormKeyPress()
+{
+    RunStartAction();
+}
+
+void TFRMTEST::btnCloseClick()
+{
+    m_sounds.Tone(2384, 50);
+    close();
+}
+
+void TFRMTEST::_closeClick()
+{
+    btnCloseClick();
+}
+
+void TFRMTEST::clearClick()
+{
+    m_log->ResetLog(m_clock());
+}
+
+void TFRMTEST::ediInChange()
+{
+    SetBackground(*ui->ediIn, *ColorByName(QStringLiteral("clYellow")));
+}
+
+// The menu items 加我LINE, 網址 and 關於 and key-down in the input field have
+// handlers that do nothing.
+void TFRMTEST::ediInKeyDown() {}
+void TFRMTEST::LINE1Click() {}
+void TFRMTEST::N2Click() {}
+void TFRMTEST::N1Click() {}
+
+} // namespace cardcode

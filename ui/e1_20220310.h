@@ -1,0 +1,66 @@
+#pragma once
+
+#include "log/conversion_log.h"
+#include "log/long_time.h"
+#include "ui/error_box.h"
+#include "ui/memo_log_field.h"
+#include "ui/sound_cues.h"
+
+#include <QMainWindow>
+
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class TFRMTEST;
+}
+
+namespace cardcode {
+
+using TClock = std::function<TTimeOfDay()>;
+
+// The local time of day from the system clock.
+TTimeOfDay CurrentTimeOfDay();
+
+// The tool's one window, FRMTEST. Its stored layout is e1_20220310.ui; the
+// controls are the only store of the tool's state, and these handlers read
+// what they need from them and write their results back.
+class TFRMTEST : public QMainWindow {
+    Q_OBJECT
+
+public:
+    TFRMTEST(TSoundCues& sounds, TErrorBox& errors, TClock clock = CurrentTimeOfDay, QWidget* parent = nullptr);
+    ~TFRMTEST() override;
+
+    // Converts the card number in ediIn and fills the window.
+    void RunStartAction();
+
+public slots:
+    void btnStartClick();
+    void btnCloseClick();
+    void clearClick();
+    void ediInChange();
+    void ediInKeyDown();
+    void FormKeyPress();
+    void LINE1Click();
+    void N2Click();
+    void N1Click();
+    void _closeClick();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ApplyStoredLook();
+    void PreviewKeys();
+    void ShowFailure(const QString& message);
+
+    std::unique_ptr<Ui::TFRMTEST> ui;
+    TSoundCues& m_sounds;
+    TErrorBox& m_errors;
+    TClock m_clock;
+    std::unique_ptr<TMemoLogField> m_logField;
+    std::unique_ptr<TConversionLog> m_log;
+};
+
+} // namespace cardcode

@@ -1,0 +1,18 @@
+#include "ui/fonts.h"
+
+#include <QFont>
+#include <QStringList>
+
+namespace cardcode {
+
+void InstallFontSubstitutes()
+{
+    QFont::insertSubstitutions(QStringLiteral("標楷體"), {QStringLiteral("AR PL UKai TW")});
+    QFont::insertSubstitutions(QStringLiteral("新細明體"), {QStringLiteral("AR PL UMing TW")});
+    // Chinese text in the log has no glyphs in a Latin face; Windows links
+    // MS Sans Serif to the Ming face for it, and so do we.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("AR PL UMing TW")});
+}
+
+} // namespace cardcode

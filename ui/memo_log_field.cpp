@@ -1,0 +1,111 @@
+#include "ui/memo_log_field.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace cardcode {
+namespace {
+
+QString FromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+}
+
+} // namespace
+
+TMemoLogField::TMemoLogField(QPlainTextEdit& memo, QLabel& conversions, QLabel& duplicates, TSoundCues& sounds)
+    : m_memo(memo), m_conversions(conversions), m_duplicates(duplicates), m_sounds(sounds)
+{
+    connect(m_memo.document(), &QTextDocument::contentsChange, this, [this] {
+        if (!m_editing) ++m_handEdits;
+    });
+}
+
+template <typename Edit>
+void TMemoLogField::OwnEdit(Edit edit)
+{
+    m_editing = true;
+    edit(m_memo.document());
+    m_editing = false;
+}
+
+// An empty field has one empty block and no lines; an empty block after the
+// last line break is not a line either.
+std::size_t TMemoLogField::LineCount() const
+{
+    const QTextDocument* document = m_memo.document();
+    const int blocks = document->blockCount();
+    return static_cast<std::size_t>(document->lastBlock().length() == 1 ? blocks - 1 : blocks);
+}
+
+std::string TMemoLogField::Line(std::size_t index) const
+{
+    return m_memo.document()->findBlockByNumber(static_cast<int>(index)).text().toStdString();
+}
+
+void TMemoLogField::AppendLine(std::string_view text)
+{
+    OwnEdit([&](QTextDocument* document) {
+        QTextCursor cursor(document);
+        cursor.movePosition(QTextCursor::End);
+        // A trailing empty block is where the next line goes.
+        if (cursor.block().length() > 1) cursor.insertBlock();
+        cursor.insertText(FromUtf8(text));
+    });
+    // The caret follows the newest line, so the log shows it.
+    QTextCursor caret = m_memo.textCursor();
+    caret.movePosition(QTextCursor::End);
+    m_memo.setTextCursor(caret);
+}
+
+void TMemoLogField::DeleteLine(std::size_t index)
+{
+    OwnEdit([&](QTextDocument* document) {
+        const QTextBlock block = document->findBlockByNumber(static_cast<int>(index));
+        QTextCursor cursor(block);
+        if (block.next().isValid()) {
+            cursor.setPosition(block.next().position(), QTextCursor::KeepAnchor);
+        } else if (block.previous().isValid()) {
+            cursor.setPosition(block.previous().position() + block.previous().length() - 1);
+            cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+        } else {
+            cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        }
+        cursor.removeSelectedText();
+    });
+}
+
+void TMemoLogField::ClearLines()
+{
+    OwnEdit([](QTextDocument* document) {
+        QTextCursor cursor(document);
+        cursor.select(QTextCursor::Document);
+        cursor.removeSelectedText();
+    });
+}
+
+void TMemoLogField::SetConversionCaption(std::string_view caption)
+{
+    SetCaption(m_conversions, FromUtf8(caption));
+}
+
+void TMemoLogField::SetDuplicateCaption(std::string_view caption)
+{
+    SetCaption(m_duplicates, FromUtf8(caption));
+}
+
+void TMemoLogField::PlayTone(std::uint32_t hertz, std::uint32_t milliseconds)
+{
+    m_sounds.Tone(hertz, milliseconds);
+}
+
+void SetCaption(QLabel& label, const QString& caption)
+{
+    label.setText(caption);
+    label.resize(label.fontMetrics().horizontalAdvance(caption) + 2 * label.margin(), label.height());
+}
+
+} // namespace cardcode
