@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QTime>
 
 #include <algorithm>
@@ -31,13 +32,15 @@ QString FromUtf8(const std::string& text)
     return QString::fromStdString(text);
 }
 
+// Edits fill their field with the base colour, everything else with the
+// window colour.
 void SetBackground(QWidget& control, const QColor& color)
 {
+    const bool isEdit = qobject_cast<QLineEdit*>(&control) || qobject_cast<QPlainTextEdit*>(&control);
     QPalette palette = control.palette();
-    palette.setColor(QPalette::Window, color);
-    palette.setColor(QPalette::Base, color);
+    palette.setColor(isEdit ? QPalette::Base : QPalette::Window, color);
     control.setPalette(palette);
-    control.setAutoFillBackground(true);
+    control.setAutoFillBackground(!isEdit);
 }
 
 void SetFontColor(QWidget& control, const QColor& color)

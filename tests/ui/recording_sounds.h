@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,12 @@ namespace cardcode {
 class TRecordingSounds : public TSoundCues {
 public:
     std::vector<std::string> played;
+    std::function<void()> whilePlaying = [] {};
 
     void Tone(std::uint32_t hertz, std::uint32_t milliseconds) override
     {
         played.push_back("tone " + std::to_string(hertz) + " " + std::to_string(milliseconds));
+        whilePlaying();
     }
     void SystemSound(std::uint32_t type) override { played.push_back("system " + std::to_string(type)); }
 };

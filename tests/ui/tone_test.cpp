@@ -1,0 +1,79 @@
+#include "ui/alsa_tone.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+namespace cardcode {
+namespace {
+
+// ALSA's file PCM writes exactly the samples it is given, without a sound card.
+std::vector<std::int16_t> CaptureTone(std::uint32_t hertz, std::uint32_t milliseconds)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tone.raw");
+    PlayAlsaTone(("file:FILE=" + path + ",FORMAT=raw").toStdString(), hertz, milliseconds);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = file.readAll();
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(bytes.size()) / 2);
+    std::copy_n(bytes.constData(), samples.size() * 2, reinterpret_cast<char*>(samples.data()));
+    return samples;
+}
+
+double MeasuredFrequency(const std::vector<std::int16_t>& samples)
+{
+    std::size_t first = 0;
+    std::size_t last = 0;
+    int crossings = 0;
+    for (std::size_t i = 1; i < samples.size(); ++i) {
+        if (samples[i - 1] < 0 && samples[i] >= 0) {
+            if (crossings++ == 0) first = i;
+            last = i;
+        }
+    }
+    return (crossings - 1) * double(ToneSampleRate) / static_cast<double>(last - first);
+}
+
+struct ToneCase {
+    std::uint32_t hertz;
+    std::uint32_t milliseconds;
+};
+
+class Tone : public testing::TestWithParam<ToneCase> {};
+
+TEST_P(Tone, HasItsLengthAndPitchAndNoClickAtTheEnds)
+{
+    const auto [hertz, milliseconds] = GetParam();
+    const std::vector<std::int16_t> samples = CaptureTone(hertz, milliseconds);
+    ASSERT_EQ(samples.size(), std::size_t{ToneSampleRate} * milliseconds / 1000);
+    EXPECT_NEAR(MeasuredFrequency(samples), hertz, hertz * 0.01);
+
+    const int peak = *std::max_element(samples.begin(), samples.end());
+    EXPECT_GT(peak, 10000);
+    // A click is a jump from silence: the ends start and stop near zero.
+    EXPECT_LT(std::abs(samples.front()), peak / 50);
+    EXPECT_LT(std::abs(samples.back()), peak / 20);
+    for (std::size_t i = 0; i < 12; ++i) EXPECT_LT(std::abs(samples[i]), peak / 2) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(TheToolsTones, Tone,
+                         testing::Values(ToneCase{3184, 10}, ToneCase{3784, 30}, ToneCase{384, 80},
+                                         ToneCase{584, 80}, ToneCase{3384, 200}, ToneCase{2384, 50}));
+
+TEST(ToneWithoutDevice, ReturnsSilently)
+{
+    testing::internal::CaptureStderr();
+    PlayAlsaTone("hw:97", 3184, 10);
+    PlayAlsaTone("no-such-device", 3184, 10);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+} // namespace
+} // namespace cardcode

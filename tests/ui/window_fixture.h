@@ -1,0 +1,62 @@
+#pragma once
+
+#include "recording_sounds.h"
+
+#include "ui/e1_20220310.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace cardcode {
+
+// The real window, shown offscreen and active, with recorded sounds, a
+// recorded error box and a clock set to 15:45:12.
+class WindowTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    template <typename Control = QWidget>
+    Control& Find(const char* name)
+    {
+        auto* control = window.findChild<Control*>(QString::fromUtf8(name));
+        if (!control) throw std::runtime_error(std::string("no control ") + name);
+        return *control;
+    }
+
+    QString Text(const char* name)
+    {
+        if (auto* edit = window.findChild<QLineEdit*>(QString::fromUtf8(name))) return edit->text();
+        if (auto* memo = window.findChild<QPlainTextEdit*>(QString::fromUtf8(name))) return memo->toPlainText();
+        return Find<QLabel>(name).text();
+    }
+
+    QColor Background(const char* name)
+    {
+        QWidget& control = Find(name);
+        return control.palette().color(qobject_cast<QLabel*>(&control) ? QPalette::Window : QPalette::Base);
+    }
+
+    void Type(const char* name, const QString& text)
+    {
+        QWidget& control = Find(name);
+        control.setFocus();
+        for (const QChar c : text) QTest::keyClick(&control, c.toLatin1());
+    }
+
+    void PressEnter(const char* name) { QTest::keyClick(&Find(name), Qt::Key_Return); }
+
+    TRecordingSounds sounds;
+    TRecordingErrorBox errors;
+    TFRMTEST window{sounds, errors, [] { return TTimeOfDay{15, 45, 12}; }};
+};
+
+} // namespace cardcode
