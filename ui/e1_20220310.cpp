@@ -126,10 +126,10 @@ void TFRMTEST::ApplyStoredLook()
 }
 
 // The window sees each key before the focused control, as a form with key
-// preview does.
+// preview does. Not the window itself: a key a control ignores travels on to
+// its parents and would be seen twice.
 void TFRMTEST::PreviewKeys()
 {
-    installEventFilter(this);
     for (QWidget* control : ui->centralWidget->findChildren<QWidget*>()) {
         if (control->focusPolicy() != Qt::NoFocus) control->installEventFilter(this);
     }

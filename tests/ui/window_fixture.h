@@ -12,6 +12,13 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
 namespace cardcode {
 
 // The real window, shown offscreen and active, with recorded sounds, a
