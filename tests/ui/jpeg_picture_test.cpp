@@ -46,6 +46,8 @@ struct DamagedCase {
     QByteArray data;
 };
 
+void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.what; }
+
 class DamagedPicture : public testing::TestWithParam<DamagedCase> {};
 
 TEST_P(DamagedPicture, GivesAnEmptyImageAndTheReason)

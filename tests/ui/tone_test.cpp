@@ -46,6 +46,8 @@ struct ToneCase {
     std::uint32_t milliseconds;
 };
 
+void PrintTo(const ToneCase& c, std::ostream* os) { *os << c.hertz << " Hz " << c.milliseconds << " ms"; }
+
 class Tone : public testing::TestWithParam<ToneCase> {};
 
 TEST_P(Tone, HasItsLengthAndPitchAndNoClickAtTheEnds)

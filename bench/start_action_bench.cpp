@@ -1,0 +1,103 @@
+#include "literal_duplicate_scan.h"
+
+#include "core/card_codes.h"
+#include "ui/alsa_tone.h"
+#include "ui/e1_20220310.h"
+#include "ui/fonts.h"
+#include "ui/memo_log_field.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStringList>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <limits>
+
+namespace cardcode {
+namespace {
+
+class TSilentSounds : public TSoundCues {
+public:
+    void Tone(std::uint32_t, std::uint32_t) override {}
+    void SystemSound(std::uint32_t) override {}
+};
+
+class TNoErrorBox : public TErrorBox {
+public:
+    void ShowError(const QString&, const QString&) override {}
+};
+
+// A log of `lines` distinct conversions, as a long day of scanning leaves it.
+QString LongLog(std::int64_t lines)
+{
+    QStringList text{QString::fromUtf8("記錄:")};
+    for (std::int64_t card = 1; card < lines; ++card) {
+        const TCardCodes codes = BuildCardCodes(card);
+        text << QString::fromStdString(codes.Aba10 + "  轉成  " + codes.SoyalCode);
+    }
+    return text.join('\n');
+}
+
+// One card presented to the real window, its log already `lines` long. The
+// tones are silent; everything else is the window's own work.
+void StartAction(benchmark::State& state)
+{
+    TSilentSounds sounds;
+    TNoErrorBox errors;
+    TFRMTEST window(sounds, errors);
+    window.show();
+    auto& input = *window.findChild<QLineEdit*>("ediIn");
+    window.findChild<QPlainTextEdit*>("Memo1")->setPlainText(LongLog(state.range(0)));
+    // The first action after a hand edit reads the whole log once.
+    window.RunStartAction();
+
+    std::int64_t card = 900000000;
+    for (auto _ : state) {
+        input.setText(QString::number(++card));
+        window.RunStartAction();
+    }
+}
+BENCHMARK(StartAction)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same log scanned by the literal pairwise rule, through the same field.
+void LiteralPairwiseScan(benchmark::State& state)
+{
+    TSilentSounds sounds;
+    QPlainTextEdit memo;
+    QLabel conversions;
+    QLabel duplicates;
+    memo.setPlainText(LongLog(state.range(0)));
+    TMemoLogField field(memo, conversions, duplicates, sounds);
+
+    std::int64_t card = 900000000;
+    const std::size_t unlimited = std::numeric_limits<std::size_t>::max();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(LiteralAppendConversion(field, BuildCardCodes(++card), false, unlimited));
+    }
+}
+BENCHMARK(LiteralPairwiseScan)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// A tone where there is no sound device: it must not hold up the window.
+void ToneWithoutDevice(benchmark::State& state)
+{
+    for (auto _ : state) PlayAlsaTone("hw:97", 3184, 10);
+}
+BENCHMARK(ToneWithoutDevice)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace
+} // namespace cardcode
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    cardcode::InstallFontSubstitutes();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
