@@ -59,10 +59,12 @@ void ApplyStoredLook(QWidget& control)
         font.setPixelSize(height.toInt());
         control.setFont(font);
     }
-    // A caption is never cut off at the bottom: the stand-in faces reach a
-    // little lower than the designed ones.
+    // A caption is never cut off: the stand-in faces are a little wider and
+    // reach a little lower than the designed ones, so a label grows to fit.
     if (auto* label = qobject_cast<QLabel*>(&control); label && !label->text().isEmpty()) {
-        label->resize(label->width(), std::max(label->height(), label->fontMetrics().height()));
+        const QFontMetrics metrics = label->fontMetrics();
+        label->resize(std::max(label->width(), metrics.horizontalAdvance(label->text())),
+                      std::max(label->height(), metrics.height()));
     }
     if (const auto color = ColorByName(control.property("fontColor").toString())) SetFontColor(control, *color);
     if (const auto color = ColorByName(control.property("color").toString())) SetBackground(control, *color);

@@ -105,7 +105,7 @@ void TMemoLogField::PlayTone(std::uint32_t hertz, std::uint32_t milliseconds)
 void SetCaption(QLabel& label, const QString& caption)
 {
     label.setText(caption);
-    label.resize(label.fontMetrics().horizontalAdvance(caption) + 2 * label.margin(), label.height());
+    label.resize(label.fontMetrics().horizontalAdvance(caption), label.height());
 }
 
 } // namespace cardcode
