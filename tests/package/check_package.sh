@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Builds the Debian package, unpacks it into a scratch root and checks that
+# the desktop entry and the metainfo are valid and point at files that are
+# there: the program, its icons and the entry itself.
+set -euo pipefail
+build=$1
+cd "$build"
+cpack -G DEB >/dev/null
+deb=$(ls -t cardcode_*.deb | head -n 1)
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+dpkg-deb -x "$deb" "$root"
+
+id=example.cardcode.Cardcode
+desktop=$root/usr/share/applications/$id.desktop
+metainfo=$root/usr/share/metainfo/$id.metainfo.xml
+fail() { echo "package: $*" >&2; exit 1; }
+
+desktop-file-validate "$desktop"
+appstreamcli validate --no-net "$metainfo"
+
+program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+[ -x "$root/usr/bin/$program" ] || fail "Exec=$program is not in /usr/bin"
+icon=$(sed -n 's/^Icon=//p' "$desktop")
+for size in 32x32 128x128; do
+  [ -f "$root/usr/share/icons/hicolor/$size/apps/$icon.png" ] || fail "no $size icon $icon"
+done
+launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$metainfo")
+[ -f "$root/usr/share/applications/$launchable" ] || fail "launchable $launchable is not installed"
+binary=$(sed -n 's:.*<binary>\(.*\)</binary>.*:\1:p' "$metainfo")
+[ -x "$root/usr/bin/$binary" ] || fail "provided binary $binary is not installed"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in libqt6widgets6 qt6-qpa-plugins libasound2 libjpeg62-turbo libcanberra0 fonts-arphic-ukai fonts-arphic-uming; do
+  grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed"
+done
+echo "package ok: $deb"
