@@ -180,7 +180,7 @@ void TFRMTEST::RunStartAction()
         }
     } catch (const TConversionError& failure) {
         // Asked to quit, the operator needs no box about "q" not being a number.
-        if (!intake.CloseRequested) ShowFailure(QString::fromUtf8(failure.what()));
+        if (!intake.CloseRequested) ShowFailure(QString::fromStdString(failure.Message()));
         return;
     }
 

@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace cardcode {
 namespace {
@@ -71,12 +72,12 @@ TEST(IntegerReading, LenientReadingFallsBackOnlyForInvalidText)
 TEST(IntegerReading, StrictReadingNamesTheTextInTheOperatorMessage)
 {
     EXPECT_EQ(ReadInteger("$10"), 16);
-    for (const std::string text : {"12ab", "", "42 ", "電腦"}) {
+    for (const std::string& text : std::vector<std::string>{"12ab", "", "42 ", "電腦", std::string("1\0" "2", 3)}) {
         try {
             ReadInteger(text);
             ADD_FAILURE() << "no failure for '" << text << "'";
         } catch (const TConversionError& error) {
-            EXPECT_EQ(std::string(error.what()), "'" + text + "' is not a valid integer value");
+            EXPECT_EQ(error.Message(), "'" + text + "' is not a valid integer value");
         }
     }
 }

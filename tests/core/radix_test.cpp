@@ -45,7 +45,7 @@ TEST(RadixFailures, BaseZeroWithAPositiveValueIsADivisionByZero)
         RenderRadix(1, 0);
         FAIL();
     } catch (const TConversionError& error) {
-        EXPECT_STREQ(error.what(), "Division by zero");
+        EXPECT_EQ(error.Message(), "Division by zero");
     }
 }
 
@@ -57,7 +57,7 @@ TEST(RadixFailures, BasesWithoutDigitsAreRefusedInsteadOfHangingOrOverrunning)
             RenderRadix(36, base);
             ADD_FAILURE() << base;
         } catch (const TConversionError& error) {
-            EXPECT_EQ(std::string(error.what()), "'" + std::to_string(base) + "' is not a valid base, use 2 to 36");
+            EXPECT_EQ(error.Message(), "'" + std::to_string(base) + "' is not a valid base, use 2 to 36");
         }
     }
 }
@@ -96,7 +96,7 @@ TEST_P(RadixStepFailures, FailAtTheirOwnStep)
             RenderRadixStep(step, f.input, f.base);
             FAIL() << "no failure";
         } catch (const TConversionError& error) {
-            EXPECT_EQ(std::string(error.what()), f.message);
+            EXPECT_EQ(error.Message(), f.message);
         }
         return;
     }
