@@ -1,6 +1,7 @@
 #include "window_fixture.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 
 namespace cardcode {
 namespace {
@@ -32,7 +33,10 @@ TEST_F(WindowTest, OutputLabelsSelectByMouseWithoutTakingTheFocus)
         const QPoint start(1, label.height() / 2);
         const QPoint end(label.width() - 1, label.height() / 2);
         QTest::mousePress(&label, Qt::LeftButton, Qt::NoModifier, start);
-        QTest::mouseMove(&label, end);
+        // A drag: Qt 5's QTest::mouseMove moves the cursor without the button held.
+        QMouseEvent drag(QEvent::MouseMove, QPointF(end), QPointF(label.mapToGlobal(end)), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(&label, &drag);
         QTest::mouseRelease(&label, Qt::LeftButton, Qt::NoModifier, end);
         EXPECT_FALSE(label.selectedText().isEmpty()) << name;
         EXPECT_EQ(label.contextMenuPolicy(), Qt::DefaultContextMenu) << name;
