@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStringList>
+#include <QTextCursor>
 
 #include <benchmark/benchmark.h>
 
@@ -62,6 +63,29 @@ void StartAction(benchmark::State& state)
     }
 }
 BENCHMARK(StartAction)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A card right after the operator has typed into the log: the index is
+// rebuilt from the whole field once.
+void StartActionAfterHandEdit(benchmark::State& state)
+{
+    TSilentSounds sounds;
+    TNoErrorBox errors;
+    TFRMTEST window(sounds, errors);
+    window.show();
+    auto& input = *window.findChild<QLineEdit*>("ediIn");
+    auto& memo = *window.findChild<QPlainTextEdit*>("Memo1");
+    memo.setPlainText(LongLog(state.range(0)));
+
+    std::int64_t card = 900000000;
+    for (auto _ : state) {
+        QTextCursor caret = memo.textCursor();
+        caret.movePosition(QTextCursor::Start);
+        caret.insertText(QStringLiteral("x"));
+        input.setText(QString::number(++card));
+        window.RunStartAction();
+    }
+}
+BENCHMARK(StartActionAfterHandEdit)->Arg(100000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 // The same log scanned by the literal pairwise rule, through the same field.
 void LiteralPairwiseScan(benchmark::State& state)
