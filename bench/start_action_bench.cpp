@@ -43,46 +43,57 @@ QString LongLog(std::int64_t lines)
     return text.join('\n');
 }
 
-// One card presented to the real window, its log already `lines` long. The
-// tones are silent; everything else is the window's own work.
+// The real window with silent tones and a log of `lines` distinct cards;
+// each Present() is one new card read and Enter.
+class TWindowWithLongLog {
+public:
+    explicit TWindowWithLongLog(std::int64_t lines)
+    {
+        m_window.show();
+        m_memo.setPlainText(LongLog(lines));
+    }
+
+    void Present()
+    {
+        m_input.setText(QString::number(++m_card));
+        m_window.RunStartAction();
+    }
+
+    // What the operator does when typing into the log.
+    void EditLogByHand()
+    {
+        QTextCursor caret = m_memo.textCursor();
+        caret.movePosition(QTextCursor::Start);
+        caret.insertText(QStringLiteral("x"));
+    }
+
+private:
+    TSilentSounds m_sounds;
+    TNoErrorBox m_errors;
+    TFRMTEST m_window{m_sounds, m_errors};
+    QLineEdit& m_input = *m_window.findChild<QLineEdit*>("ediIn");
+    QPlainTextEdit& m_memo = *m_window.findChild<QPlainTextEdit*>("Memo1");
+    std::int64_t m_card = 900000000;
+};
+
+// One card, the log already `lines` long: the window's own work, tones aside.
 void StartAction(benchmark::State& state)
 {
-    TSilentSounds sounds;
-    TNoErrorBox errors;
-    TFRMTEST window(sounds, errors);
-    window.show();
-    auto& input = *window.findChild<QLineEdit*>("ediIn");
-    window.findChild<QPlainTextEdit*>("Memo1")->setPlainText(LongLog(state.range(0)));
-    // The first action after a hand edit reads the whole log once.
-    window.RunStartAction();
-
-    std::int64_t card = 900000000;
-    for (auto _ : state) {
-        input.setText(QString::number(++card));
-        window.RunStartAction();
-    }
+    TWindowWithLongLog window(state.range(0));
+    // The first card after the log was filled reads the whole log once.
+    window.Present();
+    for (auto _ : state) window.Present();
 }
 BENCHMARK(StartAction)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // A card right after the operator has typed into the log: the index is
-// rebuilt from the whole field once.
+// rebuilt from the whole field.
 void StartActionAfterHandEdit(benchmark::State& state)
 {
-    TSilentSounds sounds;
-    TNoErrorBox errors;
-    TFRMTEST window(sounds, errors);
-    window.show();
-    auto& input = *window.findChild<QLineEdit*>("ediIn");
-    auto& memo = *window.findChild<QPlainTextEdit*>("Memo1");
-    memo.setPlainText(LongLog(state.range(0)));
-
-    std::int64_t card = 900000000;
+    TWindowWithLongLog window(state.range(0));
     for (auto _ : state) {
-        QTextCursor caret = memo.textCursor();
-        caret.movePosition(QTextCursor::Start);
-        caret.insertText(QStringLiteral("x"));
-        input.setText(QString::number(++card));
-        window.RunStartAction();
+        window.EditLogByHand();
+        window.Present();
     }
 }
 BENCHMARK(StartActionAfterHandEdit)->Arg(100000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
