@@ -1,11 +1,12 @@
 #include "ui/fonts.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QStringList>
 
 namespace cardcode {
 
-void InstallFontSubstitutes()
+void InstallFonts()
 {
     QFont::insertSubstitutions(QStringLiteral("標楷體"), {QStringLiteral("AR PL UKai TW")});
     QFont::insertSubstitutions(QStringLiteral("新細明體"), {QStringLiteral("AR PL UMing TW")});
@@ -13,6 +14,10 @@ void InstallFontSubstitutes()
     // MS Sans Serif to the Ming face for it, and so do we.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("AR PL UMing TW")});
+
+    QFont menuFont(QStringLiteral("新細明體"));
+    menuFont.setPixelSize(12);
+    QApplication::setFont(menuFont);
 }
 
 } // namespace cardcode

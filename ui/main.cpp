@@ -20,7 +20,7 @@ int main(int argc, char* argv[])
     }
 #endif
     QApplication application(argc, argv);
-    cardcode::InstallFontSubstitutes();
+    cardcode::InstallFonts();
     const auto sounds = cardcode::MakePlatformSoundCues();
     cardcode::TMessageErrorBox errors;
     cardcode::TFRMTEST window(*sounds, errors);

@@ -67,12 +67,18 @@ TEST_F(WindowTest, EveryTextIsDrawnWithRealGlyphsInTheIntendedFace)
     }
 }
 
-TEST_F(WindowTest, MenuAndTitleHaveRealGlyphs)
+TEST_F(WindowTest, MenuTitleAndErrorBoxUseTheMingFace)
 {
-    for (QAction* item : window.findChildren<QAction*>()) {
-        EXPECT_EQ(CheckGlyphs(item->text(), QApplication::font()).missing, 0) << item->text().toStdString();
+    const QFont menuFont = Find("MainMenu1").font();
+    EXPECT_EQ(menuFont.family(), QString::fromUtf8("新細明體"));
+    QStringList texts{window.windowTitle(), QString::fromUtf8("'卡號' is not a valid integer value.")};
+    for (QAction* item : window.findChildren<QAction*>()) texts << item->text();
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        const TGlyphCheck check = CheckGlyphs(text, QApplication::font());
+        EXPECT_EQ(check.missing, 0);
+        for (const QString& face : check.faces) EXPECT_EQ(face.toLower(), "ar pl uming tw");
     }
-    EXPECT_EQ(CheckGlyphs(window.windowTitle(), QApplication::font()).missing, 0);
 }
 
 } // namespace

@@ -14,7 +14,7 @@ int main(int argc, char* argv[])
     std::unique_ptr<QApplication> application;
     if (!testing::GTEST_FLAG(list_tests)) {
         application = std::make_unique<QApplication>(argc, argv);
-        cardcode::InstallFontSubstitutes();
+        cardcode::InstallFonts();
     }
     return RUN_ALL_TESTS();
 }
