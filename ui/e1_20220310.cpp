@@ -8,6 +8,7 @@
 #include "core/radix.h"
 #include "ui/cl_colors.h"
 #include "ui/jpeg_picture.h"
+#include "ui/utf8_text.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -26,11 +27,6 @@ static void LoadPictureResources()
 
 namespace cardcode {
 namespace {
-
-QString FromUtf8(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 // Edits fill their field with the base colour, everything else with the
 // window colour.
@@ -52,7 +48,7 @@ void SetFontColor(QWidget& control, const QColor& color)
 
 // The stored layout names colours and font heights the way the form was
 // designed ("fontHeight", "fontColor", "color"); they are applied here.
-void ApplyStoredLook(QWidget& control)
+void ApplyStoredLookTo(QWidget& control)
 {
     if (const QVariant height = control.property("fontHeight"); height.isValid()) {
         QFont font = control.font();
@@ -103,6 +99,9 @@ TFRMTEST::TFRMTEST(TSoundCues& sounds, TErrorBox& errors, TClock clock, QWidget*
     ui->Image1->setPixmap(QPixmap::fromImage(LoadJpegPicture(QStringLiteral(":/pictures/contact-web.jpg"))));
     ui->Image2->setPixmap(QPixmap::fromImage(LoadJpegPicture(QStringLiteral(":/pictures/contact-chat.jpg"))));
 
+    for (std::size_t i = 0; i < CodeDisplays.size(); ++i) {
+        m_codeControls[i] = findChild<QWidget*>(FromUtf8(CodeDisplays[i].Control));
+    }
     m_logField = std::make_unique<TMemoLogField>(*ui->Memo1, *ui->Memo_A02, *ui->Memo_A03, m_sounds);
     m_log = std::make_unique<TConversionLog>(*m_logField);
 
@@ -123,8 +122,8 @@ TFRMTEST::~TFRMTEST() = default;
 
 void TFRMTEST::ApplyStoredLook()
 {
-    cardcode::ApplyStoredLook(*ui->centralWidget);
-    for (QWidget* control : ui->centralWidget->findChildren<QWidget*>()) cardcode::ApplyStoredLook(*control);
+    ApplyStoredLookTo(*ui->centralWidget);
+    for (QWidget* control : ui->centralWidget->findChildren<QWidget*>()) ApplyStoredLookTo(*control);
 }
 
 // The window sees each key before the focused control, as a form with key
@@ -156,7 +155,7 @@ void TFRMTEST::RunStartAction()
     m_sounds.Tone(3184, 10);
     m_sounds.Tone(3784, 30);
 
-    if (ui->ediIn->text().isEmpty()) ui->ediIn->setText(QString::fromUtf8(DefaultCardText.data(), DefaultCardText.size()));
+    if (ui->ediIn->text().isEmpty()) ui->ediIn->setText(FromUtf8(DefaultCardText));
     const TCardIntake intake = ReadCardInput(ui->ediIn->text().toStdString());
     // The window closes once control is back in the event loop.
     if (intake.CloseRequested) QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
@@ -165,11 +164,13 @@ void TFRMTEST::RunStartAction()
     ui->_X_HEX1_1->setText(FromUtf8(intake.LengthText));
 
     const TCardCodes codes = BuildCardCodes(intake.CardValue);
-    for (const TCodeDisplay& display : CodeDisplays) {
-        const QString text = FromUtf8(DisplayText(codes, display));
-        const QString control = QString::fromUtf8(display.Control.data(), static_cast<int>(display.Control.size()));
-        if (auto* edit = findChild<QLineEdit*>(control)) edit->setText(text);
-        if (auto* label = findChild<QLabel*>(control)) SetCaption(*label, text);
+    for (std::size_t i = 0; i < CodeDisplays.size(); ++i) {
+        const QString text = FromUtf8(DisplayText(codes, CodeDisplays[i]));
+        if (auto* edit = qobject_cast<QLineEdit*>(m_codeControls[i])) {
+            edit->setText(text);
+        } else {
+            SetCaption(*qobject_cast<QLabel*>(m_codeControls[i]), text);
+        }
     }
 
     const std::string base = ui->_X_HEX2_1->text().toStdString();
@@ -180,7 +181,7 @@ void TFRMTEST::RunStartAction()
         }
     } catch (const TConversionError& failure) {
         // Asked to quit, the operator needs no box about "q" not being a number.
-        if (!intake.CloseRequested) ShowFailure(QString::fromStdString(failure.Message()));
+        if (!intake.CloseRequested) ShowFailure(FromUtf8(failure.Message()));
         return;
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/card_codes.h"
 #include "log/conversion_log.h"
 #include "log/long_time.h"
 #include "ui/error_box.h"
@@ -8,8 +9,10 @@
 
 #include <QMainWindow>
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <tuple>
 
 namespace Ui {
 class TFRMTEST;
@@ -59,6 +62,7 @@ private:
     TSoundCues& m_sounds;
     TErrorBox& m_errors;
     TClock m_clock;
+    std::array<QWidget*, std::tuple_size_v<decltype(CodeDisplays)>> m_codeControls{}; // in the order of CodeDisplays
     std::unique_ptr<TMemoLogField> m_logField;
     std::unique_ptr<TConversionLog> m_log;
 };

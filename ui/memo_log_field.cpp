@@ -1,5 +1,7 @@
 #include "ui/memo_log_field.h"
 
+#include "ui/utf8_text.h"
+
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -7,14 +9,6 @@
 #include <QTextDocument>
 
 namespace cardcode {
-namespace {
-
-QString FromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
-}
-
-} // namespace
 
 TMemoLogField::TMemoLogField(QPlainTextEdit& memo, QLabel& conversions, QLabel& duplicates, TSoundCues& sounds)
     : m_memo(memo), m_conversions(conversions), m_duplicates(duplicates), m_sounds(sounds)
