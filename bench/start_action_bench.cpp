@@ -15,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <cstdint>
 #include <limits>
 
@@ -52,6 +54,8 @@ public:
         m_window.show();
         m_memo.setPlainText(LongLog(lines));
     }
+
+    void Clear() { m_window.clearClick(); }
 
     void Present()
     {
@@ -115,6 +119,24 @@ void LiteralPairwiseScan(benchmark::State& state)
     }
 }
 BENCHMARK(LiteralPairwiseScan)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+
+double HeapMebibytes() { return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0); }
+
+// What a long day costs in memory: the heap in use after `cards` new cards
+// from an empty log, and after Clear. The log's text itself is a few MiB;
+// anything far beyond that is history kept for nothing.
+void LogMemory(benchmark::State& state)
+{
+    for (auto _ : state) {
+        TWindowWithLongLog window(1);
+        const double start = HeapMebibytes();
+        for (std::int64_t card = 0; card < state.range(0); ++card) window.Present();
+        state.counters["MiB_after_cards"] = HeapMebibytes() - start;
+        window.Clear();
+        state.counters["MiB_after_clear"] = HeapMebibytes() - start;
+    }
+}
+BENCHMARK(LogMemory)->Arg(100000)->Unit(benchmark::kSecond)->Iterations(1);
 
 // A tone where there is no sound device: it must not hold up the window.
 void ToneWithoutDevice(benchmark::State& state)

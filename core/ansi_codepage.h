@@ -9,9 +9,9 @@ namespace cardcode {
 // is 950 (Big5). Texts are held as UTF-8; these two functions are the only
 // place that knows how to reach the code page on this platform.
 
-// UTF-8 to code page 950. A character the code page cannot hold becomes one
-// "?" byte, as Windows does.
-std::string ToAnsi(std::string_view utf8);
+// The code page bytes of one Unicode scalar value: one or two, or none when
+// the code page has no character for it.
+std::string ScalarToAnsi(char32_t scalar);
 
 // Code page 950 to UTF-8. A byte sequence that is not Big5 becomes "?".
 std::string FromAnsi(std::string_view ansi);

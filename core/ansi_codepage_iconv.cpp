@@ -1,7 +1,8 @@
 #include "core/ansi_codepage.h"
 
-#include <cerrno>
 #include <iconv.h>
+
+#include <array>
 
 namespace cardcode {
 namespace {
@@ -20,50 +21,23 @@ public:
 
     bool IsOpen() const { return m_descriptor != reinterpret_cast<iconv_t>(-1); }
 
-    // Converts the whole text; each unconvertible or malformed unit of the
-    // input (its length given by unitLength) becomes one "?".
-    template <typename UnitLength>
-    std::string Convert(std::string_view input, std::size_t maxOutput, UnitLength unitLength)
+    // Converts as much of input as converts cleanly from its start, leaving
+    // input at the first unit that does not; returns the bytes written.
+    std::size_t Convert(std::string_view& input, char* output, std::size_t outputSize)
     {
-        std::string output(maxOutput, '\0');
-        if (!IsOpen()) return std::string(input.size(), '?');
         iconv(m_descriptor, nullptr, nullptr, nullptr, nullptr);
-
         char* in = const_cast<char*>(input.data());
         std::size_t inLeft = input.size();
-        char* out = output.data();
-        std::size_t outLeft = output.size();
-        while (inLeft > 0) {
-            if (iconv(m_descriptor, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1)) break;
-            if (errno == E2BIG || outLeft == 0) break;
-            const std::size_t skip = unitLength(std::string_view(in, inLeft));
-            in += skip;
-            inLeft -= skip;
-            *out++ = '?';
-            --outLeft;
-        }
-        output.resize(output.size() - outLeft);
-        return output;
+        char* out = output;
+        std::size_t outLeft = outputSize;
+        iconv(m_descriptor, &in, &inLeft, &out, &outLeft);
+        input.remove_prefix(input.size() - inLeft);
+        return outputSize - outLeft;
     }
 
 private:
     iconv_t m_descriptor;
 };
-
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-// Length of the UTF-8 sequence at the start of text, or 1 for a byte that
-// does not start a well-formed one.
-std::size_t Utf8UnitLength(std::string_view text)
-{
-    const auto lead = static_cast<unsigned char>(text[0]);
-    const std::size_t length = lead < 0xC2 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 1;
-    if (length > text.size()) return 1;
-    for (std::size_t i = 1; i < length; ++i) {
-        if (!IsContinuation(static_cast<unsigned char>(text[i]))) return 1;
-    }
-    return length;
-}
 
 // A Big5 lead byte takes its trail byte with it.
 std::size_t Big5UnitLength(std::string_view text)
@@ -74,17 +48,35 @@ std::size_t Big5UnitLength(std::string_view text)
 
 } // namespace
 
-std::string ToAnsi(std::string_view utf8)
+std::string ScalarToAnsi(char32_t scalar)
 {
-    // Every UTF-8 unit becomes at most as many code page bytes as it had.
-    thread_local TConverter converter("CP950", "UTF-8");
-    return converter.Convert(utf8, utf8.size(), Utf8UnitLength);
+    thread_local TConverter converter("CP950", "UTF-32LE");
+    if (!converter.IsOpen()) return {};
+    const std::array<char, 4> utf32 = {static_cast<char>(scalar & 0xFF), static_cast<char>((scalar >> 8) & 0xFF),
+                                       static_cast<char>((scalar >> 16) & 0xFF), static_cast<char>(scalar >> 24)};
+    std::string_view input(utf32.data(), utf32.size());
+    std::array<char, 8> output{};
+    const std::size_t written = converter.Convert(input, output.data(), output.size());
+    // glibc drops some characters (the tag block among them) without a
+    // word: nothing written is as good as a refusal.
+    if (!input.empty() || written == 0) return {};
+    return std::string(output.data(), written);
 }
 
 std::string FromAnsi(std::string_view ansi)
 {
     thread_local TConverter converter("UTF-8", "CP950");
-    return converter.Convert(ansi, ansi.size() * 3 / 2 + 4, Big5UnitLength);
+    if (!converter.IsOpen()) return std::string(ansi.size(), '?');
+    std::string utf8(ansi.size() * 3 / 2 + 4, '\0');
+    std::size_t used = 0;
+    while (!ansi.empty()) {
+        used += converter.Convert(ansi, utf8.data() + used, utf8.size() - used);
+        if (ansi.empty()) break;
+        ansi.remove_prefix(Big5UnitLength(ansi));
+        utf8[used++] = '?';
+    }
+    utf8.resize(used);
+    return utf8;
 }
 
 } // namespace cardcode

@@ -3,6 +3,9 @@
 #include <alsa/asoundlib.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <thread>
 #include <cmath>
 #include <cstdarg>
 
@@ -13,6 +16,8 @@ constexpr double Pi = 3.14159265358979323846;
 constexpr double Amplitude = 0.5 * 32767;
 constexpr std::uint32_t FadeMilliseconds = 5;
 constexpr unsigned LatencyMicroseconds = 50000;
+constexpr std::chrono::milliseconds GracePeriod{250};
+constexpr std::chrono::milliseconds DrainPoll{1};
 
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
@@ -49,20 +54,40 @@ void PlayAlsaTone(const std::string& device, std::uint32_t hertz, std::uint32_t 
     const std::vector<std::int16_t> samples = ToneSamples(hertz, milliseconds);
     if (samples.empty()) return;
 
+    // A device another program holds would keep a blocking open waiting
+    // until that program lets go, and the window frozen with it: the tool
+    // stays silent instead. Writing and draining wait, but never longer
+    // than the tone could take.
     snd_pcm_t* pcm = nullptr;
-    if (snd_pcm_open(&pcm, device.c_str(), SND_PCM_STREAM_PLAYBACK, 0) < 0) return;
+    if (snd_pcm_open(&pcm, device.c_str(), SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) return;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds) +
+                          std::chrono::microseconds(LatencyMicroseconds) + GracePeriod;
+    const auto timeLeft = [&deadline] {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
+    };
     if (snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1, ToneSampleRate, 1,
                            LatencyMicroseconds) == 0) {
         const std::int16_t* next = samples.data();
         auto left = static_cast<snd_pcm_uframes_t>(samples.size());
-        while (left > 0) {
+        while (left > 0 && timeLeft() > 0) {
             snd_pcm_sframes_t written = snd_pcm_writei(pcm, next, left);
+            if (written == -EAGAIN) {
+                snd_pcm_wait(pcm, timeLeft());
+                continue;
+            }
             if (written < 0) written = snd_pcm_recover(pcm, static_cast<int>(written), 1);
             if (written < 0) break;
             next += written;
             left -= static_cast<snd_pcm_uframes_t>(written);
         }
-        snd_pcm_drain(pcm);
+        // Without blocking, drain only starts draining; what is left when
+        // the time is up is dropped.
+        if (snd_pcm_drain(pcm) == -EAGAIN) {
+            while (snd_pcm_state(pcm) == SND_PCM_STATE_DRAINING && timeLeft() > 0) {
+                std::this_thread::sleep_for(DrainPoll);
+            }
+        }
     }
     snd_pcm_close(pcm);
 }

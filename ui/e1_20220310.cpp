@@ -11,12 +11,15 @@
 #include "ui/utf8_text.h"
 
 #include <QCoreApplication>
+#include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QTime>
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 // The pictures are compiled into the ui library, which a static link would
 // otherwise drop.
@@ -105,7 +108,7 @@ TFRMTEST::TFRMTEST(TSoundCues& sounds, TErrorBox& errors, TClock clock, QWidget*
     m_logField = std::make_unique<TMemoLogField>(*ui->Memo1, *ui->Memo_A02, *ui->Memo_A03, m_sounds);
     m_log = std::make_unique<TConversionLog>(*m_logField);
 
-    connect(ui->btnStart, &QPushButton::clicked, this, &TFRMTEST::btnStartClick);
+    connect(ui->btnStart, &QPushButton::clicked, this, [this] { RunHandler(&TFRMTEST::btnStartClick); });
     connect(ui->btnClose, &QPushButton::clicked, this, &TFRMTEST::btnCloseClick);
     connect(ui->clear, &QPushButton::clicked, this, &TFRMTEST::clearClick);
     connect(ui->ediIn, &QLineEdit::textChanged, this, &TFRMTEST::ediInChange);
@@ -114,8 +117,12 @@ TFRMTEST::TFRMTEST(TSoundCues& sounds, TErrorBox& errors, TClock clock, QWidget*
     connect(ui->N1, &QAction::triggered, this, &TFRMTEST::N1Click);
     connect(ui->_close, &QAction::triggered, this, &TFRMTEST::_closeClick);
 
+    SetUpEdits();
     PreviewKeys();
+    // The focus starts in ediIn with its sample number selected, as an edit
+    // given the focus from the keyboard has it: the first card replaces it.
     ui->ediIn->setFocus();
+    ui->ediIn->selectAll();
 }
 
 TFRMTEST::~TFRMTEST() = default;
@@ -124,6 +131,13 @@ void TFRMTEST::ApplyStoredLook()
 {
     ApplyStoredLookTo(*ui->centralWidget);
     for (QWidget* control : ui->centralWidget->findChildren<QWidget*>()) ApplyStoredLookTo(*control);
+}
+
+void TFRMTEST::SetUpEdits()
+{
+    // A paste is never cut short: the tool converts the text as entered or
+    // says why it cannot.
+    for (QLineEdit* edit : findChildren<QLineEdit*>()) edit->setMaxLength(std::numeric_limits<int>::max());
 }
 
 // The window sees each key before the focused control, as a form with key
@@ -136,16 +150,54 @@ void TFRMTEST::PreviewKeys()
     }
 }
 
+// Enter, from either key, with or without Shift: what types a carriage
+// return. Ctrl+Enter and Alt+Enter type none.
+static bool IsCarriageReturn(const QKeyEvent& key)
+{
+    const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    return enter && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
 bool TFRMTEST::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (watched == ui->ediIn) ediInKeyDown();
-        // A focused button takes Enter itself and presses.
-        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-        if (enter && !qobject_cast<QAbstractButton*>(watched)) FormKeyPress();
+    // A card reader is a keyboard: its digits must reach the card and base
+    // fields as digits, even while the operator's input method (Zhuyin, say)
+    // is on. The input method asks the focused field whether it takes part;
+    // these two say no. Memo1 keeps it for the operator's notes.
+    if (event->type() == QEvent::InputMethodQuery && (watched == ui->ediIn || watched == ui->_X_HEX2_1)) {
+        watched->event(event);
+        auto* query = static_cast<QInputMethodQueryEvent*>(event);
+        if (query->queries() & Qt::ImEnabled) query->setValue(Qt::ImEnabled, false);
+        return true;
     }
-    return QMainWindow::eventFilter(watched, event);
+    if (event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (watched == ui->ediIn) ediInKeyDown();
+    // A focused button takes Enter itself and presses.
+    if (!IsCarriageReturn(key) || qobject_cast<QAbstractButton*>(watched)) return false;
+
+    // A failure abandons the key as well: the focused control never sees it.
+    if (!RunHandler(&TFRMTEST::FormKeyPress)) return true;
+    // The memo would take Shift+Enter as a line separator inside the line,
+    // which looks like a line break but is not one of the log's lines.
+    if (watched == ui->Memo1 && key.modifiers() & Qt::ShiftModifier) {
+        QTextCursor caret = ui->Memo1->textCursor();
+        caret.insertBlock();
+        ui->Memo1->setTextCursor(caret);
+        return true;
+    }
+    return false;
+}
+
+bool TFRMTEST::RunHandler(void (TFRMTEST::*handler)())
+{
+    try {
+        (this->*handler)();
+        return true;
+    } catch (const TConversionError& failure) {
+        ShowFailure(FromUtf8(failure.Message()));
+        return false;
+    }
 }
 
 void TFRMTEST::RunStartAction()
@@ -179,10 +231,10 @@ void TFRMTEST::RunStartAction()
             const std::string digits = RenderRadixStep(display.Step, intake.InputText, base);
             SetCaption(*(ui.get()->*display.Label), QString::fromUtf8(display.Prefix) + FromUtf8(digits));
         }
-    } catch (const TConversionError& failure) {
+    } catch (const TConversionError&) {
         // Asked to quit, the operator needs no box about "q" not being a number.
-        if (!intake.CloseRequested) ShowFailure(FromUtf8(failure.Message()));
-        return;
+        if (intake.CloseRequested) return;
+        throw;
     }
 
     if (m_log->AppendConversion(codes)) ui->ediIn->setText(QString());

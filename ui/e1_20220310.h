@@ -35,7 +35,8 @@ public:
     TFRMTEST(TSoundCues& sounds, TErrorBox& errors, TClock clock = CurrentTimeOfDay, QWidget* parent = nullptr);
     ~TFRMTEST() override;
 
-    // Converts the card number in ediIn and fills the window.
+    // Converts the card number in ediIn and fills the window. A text that is
+    // not a number, or base 0, fails with TConversionError part way.
     void RunStartAction();
 
 public slots:
@@ -55,7 +56,11 @@ protected:
 
 private:
     void ApplyStoredLook();
+    void SetUpEdits();
     void PreviewKeys();
+    // Runs a handler; a failure leaving it is reported in the error box, and
+    // false returned.
+    bool RunHandler(void (TFRMTEST::*handler)());
     void ShowFailure(const QString& message);
 
     std::unique_ptr<Ui::TFRMTEST> ui;

@@ -9,6 +9,8 @@ namespace cardcode {
 void TMessageErrorBox::ShowError(const QString& title, const QString& message)
 {
     QMessageBox box(QMessageBox::Critical, title, message, QMessageBox::Ok, QApplication::activeWindow());
+    // The message quotes what the operator typed, which may look like markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

@@ -6,20 +6,30 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Without a display it can reach, Qt prints half a dozen lines about
+// platform plugins and aborts with a core dump. The operator gets one line
+// that says what to do, and the exit status of a usage error.
+void ReportNoDesktop(QtMsgType type, const QMessageLogContext&, const QString&)
+{
+    if (type != QtFatalMsg) return;
+    std::fputs("cardcode: no desktop to show its window on (no display, or one that cannot be reached); "
+               "start it from a terminal or the menu of your desktop session\n",
+               stderr);
+    std::_Exit(2);
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
-#ifndef _WIN32
-    // Without a display Qt aborts with a core dump; say what is needed instead.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        std::fputs("cardcode needs a desktop session (DISPLAY or WAYLAND_DISPLAY is not set); "
-                   "to run it without one: QT_QPA_PLATFORM=offscreen scripts/run\n",
-                   stderr);
-        return 2;
-    }
-#endif
+    const QtMessageHandler previous = qInstallMessageHandler(ReportNoDesktop);
     QApplication application(argc, argv);
+    qInstallMessageHandler(previous);
+
     cardcode::InstallFonts();
     const auto sounds = cardcode::MakePlatformSoundCues();
     cardcode::TMessageErrorBox errors;

@@ -21,8 +21,15 @@ TMemoLogField::TMemoLogField(QPlainTextEdit& memo, QLabel& conversions, QLabel& 
 template <typename Edit>
 void TMemoLogField::OwnEdit(Edit edit)
 {
+    // The log's own edits are not the operator's to undo, and a history of
+    // every card would grow for as long as the tool runs. Switching the
+    // history off drops what came before, as the edit control of Windows
+    // does when a program writes to it.
+    QTextDocument* document = m_memo.document();
     m_editing = true;
-    edit(m_memo.document());
+    document->setUndoRedoEnabled(false);
+    edit(document);
+    document->setUndoRedoEnabled(true);
     m_editing = false;
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 namespace cardcode {
@@ -94,7 +95,32 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(AnsiLengthCase{"", 0}, AnsiLengthCase{"1234567890", 10}, AnsiLengthCase{"讀卡", 4},
                     AnsiLengthCase{"Z9機讀卡器輸入", 14}, AnsiLengthCase{"上午 03:45:12", 13},
                     // Characters Big5 cannot hold each become one "?".
-                    AnsiLengthCase{"😀", 1}, AnsiLengthCase{"é1", 2}, AnsiLengthCase{"\xff\xfe" "1", 3}));
+                    AnsiLengthCase{"😀", 1}, AnsiLengthCase{"é1", 2}, AnsiLengthCase{"\xff\xfe" "1", 3},
+                    AnsiLengthCase{"1\U000E0041\U000E007F2", 4}, AnsiLengthCase{"\xed\xa0\x80", 3}));
+
+std::string Utf8Of(char32_t c)
+{
+    const auto byte = [](char32_t bits) { return static_cast<char>(bits); };
+    if (c < 0x80) return {byte(c)};
+    if (c < 0x800) return {byte(0xC0 | c >> 6), byte(0x80 | (c & 0x3F))};
+    if (c < 0x10000) return {byte(0xE0 | c >> 12), byte(0x80 | (c >> 6 & 0x3F)), byte(0x80 | (c & 0x3F))};
+    return {byte(0xF0 | c >> 18), byte(0x80 | (c >> 12 & 0x3F)), byte(0x80 | (c >> 6 & 0x3F)), byte(0x80 | (c & 0x3F))};
+}
+
+// Every character counts: one byte, two for a double-byte character, or one
+// "?" where the code page has none; never nothing, and never more.
+TEST(AnsiLength, EveryUnicodeScalarValueCountsOneOrTwoBytes)
+{
+    std::size_t doubleByte = 0;
+    for (char32_t scalar = 0; scalar <= 0x10FFFF; ++scalar) {
+        if (scalar >= 0xD800 && scalar <= 0xDFFF) continue;
+        const std::size_t bytes = AnsiByteLength(Utf8Of(scalar));
+        ASSERT_TRUE(bytes == 1 || bytes == 2) << "U+" << std::hex << static_cast<std::uint32_t>(scalar) << ": " << bytes;
+        doubleByte += bytes == 2;
+    }
+    // Big5 with the code page's extensions holds some 13,000 Chinese characters and symbols.
+    EXPECT_GT(doubleByte, 13000u);
+}
 
 TEST(AnsiCopy, CutsByBytePositions)
 {

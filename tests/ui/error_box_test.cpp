@@ -1,5 +1,10 @@
 #include "ui/error_box.h"
 
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 namespace cardcode {
@@ -32,6 +37,27 @@ TEST(ApplicationTitle, IsTheProgramNameUpToItsFirstDotWithTheRestInLowerCase)
     EXPECT_EQ(ApplicationTitle("/opt/CardCode.Tool.EXE"), "Cardcode");
     EXPECT_EQ(ApplicationTitle("E1_20220310.EXE"), "E1_20220310");
     EXPECT_EQ(ApplicationTitle("/x/rFID"), "rfid");
+}
+
+// The message quotes what the operator typed: markup in it is shown as typed,
+// never rendered, and a picture it names is never loaded.
+TEST(MessageErrorBox, ShowsTheMessageAsPlainText)
+{
+    const QString message = "'<b>12</b><img src=\"/dev/zero\">ab' is not a valid integer value.";
+    QString shownText;
+    Qt::TextFormat shownFormat = Qt::AutoText;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        shownText = label->text();
+        shownFormat = label->textFormat();
+        box->accept();
+    });
+    TMessageErrorBox().ShowError("cardcode", message);
+    EXPECT_EQ(shownText, message);
+    EXPECT_EQ(shownFormat, Qt::PlainText);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTest>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +76,31 @@ TEST_F(MemoLogField, CountsOnlyChangesItDidNotMakeAsHandEdits)
     EXPECT_EQ(field.HandEditCount(), before);
     memo.textCursor().insertText("x");
     EXPECT_GT(field.HandEditCount(), before);
+}
+
+// The log's own edits are not the operator's to undo: Ctrl+Z must not bring
+// back a removed repeat while its report line stays, and the history must
+// not grow with every card. The operator's typing keeps its undo.
+TEST_F(MemoLogField, OnlyTheOperatorsTypingCanBeUndone)
+{
+    field.AppendLine("header");
+    field.AppendLine("card A");
+    field.AppendLine("card A");
+    field.DeleteLine(2);
+    field.AppendLine("card A   repeat 3");
+    EXPECT_FALSE(memo.document()->isUndoAvailable());
+
+    memo.setFocus();
+    QTest::keyClick(&memo, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(&memo, Qt::Key_Exclam);
+    EXPECT_EQ(Lines().back(), "card A   repeat 3!");
+    QTest::keyClick(&memo, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"header", "card A", "card A   repeat 3"}));
+    QTest::keyClick(&memo, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"header", "card A", "card A   repeat 3"}));
+
+    field.ClearLines();
+    EXPECT_FALSE(memo.document()->isUndoAvailable());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "ui/cl_colors.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QFileInfo>
 
@@ -264,6 +265,61 @@ TEST_F(StartAction, QClosesTheWindowWithoutAnErrorBox)
     EXPECT_TRUE(window.isVisible());
     QCoreApplication::processEvents();
     EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(StartAction, AFailureAbandonsTheEnterKeyInTheLogToo)
+{
+    Find<QLineEdit>("ediIn").setText("12ab");
+    auto& memo = Find<QPlainTextEdit>("Memo1");
+    memo.setFocus();
+    const QString before = Text("Memo1");
+    PressEnter("Memo1");
+    EXPECT_EQ(errors.shown, QStringList{BoxTitle() + "|'12ab' is not a valid integer value."});
+    EXPECT_EQ(Text("Memo1"), before);
+}
+
+// A line break the operator makes in the log is a line of the log: Shift+Enter
+// converts and breaks the line as Enter does, so a repeat is still found.
+TEST_F(StartAction, ShiftEnterInTheLogConvertsAndBreaksTheLine)
+{
+    auto& memo = Find<QPlainTextEdit>("Memo1");
+    memo.setFocus();
+    QTest::keyClick(&memo, Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(sounds.played, StartSounds);
+    EXPECT_EQ(Text("Memo1"), Utf8("記錄:\n1234567890  轉成  18838:00722\n"));
+    EXPECT_FALSE(Text("Memo1").contains(QChar::LineSeparator));
+
+    Present("1234567890");
+    EXPECT_EQ(LogLines().last(), Utf8("1234567890   重覆 2"));
+}
+
+// Ctrl+Enter and Alt+Enter type no carriage return, so they convert nothing.
+TEST_F(StartAction, CtrlOrAltEnterIsNotEnter)
+{
+    for (const auto modifier : {Qt::ControlModifier, Qt::AltModifier}) {
+        for (const char* control : {"ediIn", "Memo1"}) {
+            Find(control).setFocus();
+            QTest::keyClick(&Find(control), Qt::Key_Return, modifier);
+            EXPECT_TRUE(sounds.played.empty()) << control;
+        }
+    }
+    EXPECT_EQ(LogLines(), QStringList{Utf8("記錄:")});
+}
+
+// Far past QLineEdit's default limit of 32,767 characters: the whole text
+// is converted, never a card cut out of its first part.
+TEST_F(StartAction, ALongPasteIsConvertedWhole)
+{
+    QApplication::clipboard()->setText(QString(40000, '0') + "42");
+    auto& input = Find<QLineEdit>("ediIn");
+    input.setFocus();
+    input.selectAll();
+    QTest::keyClick(&input, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(input.text().size(), 40002);
+    PressEnter("ediIn");
+    EXPECT_EQ(Text("ediOut2"), "0000000042");
+    EXPECT_EQ(Text("_X_HEX1_1"), "40002");
+    EXPECT_EQ(LogLines().last(), Utf8("0000000042  轉成  00000:00042"));
 }
 
 } // namespace

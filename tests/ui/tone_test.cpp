@@ -5,7 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <alsa/asoundlib.h>
+
 #include <algorithm>
+#include <chrono>
+#include <future>
+#include <memory>
+#include <thread>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -68,6 +74,33 @@ TEST_P(Tone, HasItsLengthAndPitchAndNoClickAtTheEnds)
 INSTANTIATE_TEST_SUITE_P(TheToolsTones, Tone,
                          testing::Values(ToneCase{3184, 10}, ToneCase{3784, 30}, ToneCase{384, 80},
                                          ToneCase{584, 80}, ToneCase{3384, 200}, ToneCase{2384, 50}));
+
+// A device held by another program, defined in the process's ALSA
+// configuration on top of the system's.
+void DefineBusyDevice()
+{
+    const std::string definition = "pcm_type.cardcode_busy { lib \"" CARDCODE_BUSY_PCM_PLUGIN "\" }\n"
+                                   "pcm.cardcode_busy { type cardcode_busy }\n";
+    snd_config_update();
+    snd_input_t* input = nullptr;
+    ASSERT_EQ(snd_input_buffer_open(&input, definition.data(), static_cast<ssize_t>(definition.size())), 0);
+    ASSERT_EQ(snd_config_load(snd_config, input), 0);
+    snd_input_close(input);
+}
+
+TEST(ToneOnABusyDevice, GivesUpInsteadOfWaitingForTheDevice)
+{
+    DefineBusyDevice();
+    auto finished = std::make_shared<std::promise<void>>();
+    std::future<void> played = finished->get_future();
+    std::thread([finished] {
+        PlayAlsaTone("cardcode_busy", 3184, 10);
+        finished->set_value();
+    }).detach();
+    // A blocking open would wait a minute; a frozen window is what is tested
+    // here, not speed.
+    EXPECT_EQ(played.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+}
 
 TEST(ToneWithoutDevice, ReturnsSilently)
 {

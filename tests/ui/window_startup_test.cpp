@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QInputMethodQueryEvent>
 #include <QMenuBar>
 
 #include <utility>
@@ -149,4 +150,50 @@ TEST_F(WindowTest, LogWrapsAtItsWidthWithoutScrollBars)
 }
 
 } // namespace
+// A reader's first card replaces the sample number, as on an edit focused
+// from the keyboard.
+TEST_F(WindowTest, TheFirstCardTypedAfterStartUpReplacesTheSample)
+{
+    for (const char c : std::string("4294967295")) QTest::keyClick(QApplication::focusWidget(), c);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(Text("ediOut2"), "4294967295");
+    EXPECT_TRUE(errors.shown.isEmpty());
+    EXPECT_EQ(Text("ediIn"), "");
+}
+
+// Tab selects the whole text of the edit it reaches; a click puts the caret
+// where it falls.
+TEST_F(WindowTest, EditsReachedByTabSelectTheirTextAndClickedOnesDoNot)
+{
+    auto& base = Find<QLineEdit>("_X_HEX2_1");
+    auto& output = Find<QLineEdit>("ediOut2");
+    for (QLineEdit* edit : {&base, &output}) {
+        edit->deselect();
+        edit->previousInFocusChain()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), edit);
+        EXPECT_EQ(edit->selectedText(), edit->text()) << edit->objectName().toStdString();
+    }
+    Find("Memo1").setFocus();
+    QTest::mouseClick(&base, Qt::LeftButton, {}, QPoint(2, base.height() / 2));
+    EXPECT_EQ(QApplication::focusWidget(), &base);
+    EXPECT_FALSE(base.hasSelectedText());
+}
+
+// The card and base fields take the reader's keys past the input method
+// (Zhuyin would turn its digits into symbols); the log keeps it for notes.
+TEST_F(WindowTest, ReaderFieldsBypassTheInputMethodAndTheLogKeepsIt)
+{
+    const auto acceptsInputMethod = [this](const char* name) {
+        QWidget& control = Find(name);
+        control.setFocus();
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QCoreApplication::sendEvent(QGuiApplication::focusObject(), &query);
+        return query.value(Qt::ImEnabled).toBool();
+    };
+    EXPECT_FALSE(acceptsInputMethod("ediIn"));
+    EXPECT_FALSE(acceptsInputMethod("_X_HEX2_1"));
+    EXPECT_TRUE(acceptsInputMethod("Memo1"));
+}
+
 } // namespace cardcode

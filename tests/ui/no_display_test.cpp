@@ -1,0 +1,34 @@
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+namespace cardcode {
+namespace {
+
+// Started where no window can be shown, the program says so in one line and
+// exits with status 2, rather than aborting with Qt's own half a dozen lines.
+TEST(StartWithoutADesktop, SaysSoInOneLineAndExitsWithTwo)
+{
+    const std::vector<std::pair<const char*, const char*>> displays = {{"DISPLAY", ""}, {"DISPLAY", ":97"}};
+    for (const auto& [variable, value] : displays) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("QT_QPA_PLATFORM");
+        environment.remove("WAYLAND_DISPLAY");
+        environment.remove("DISPLAY");
+        if (*value) environment.insert(variable, value);
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(CARDCODE_PROGRAM, {});
+        ASSERT_TRUE(program.waitForFinished(60000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << value;
+        EXPECT_EQ(program.exitCode(), 2) << value;
+        const QString said = QString::fromUtf8(program.readAllStandardError());
+        EXPECT_EQ(said.count('\n'), 1) << said.toStdString();
+        EXPECT_TRUE(said.startsWith("cardcode: no desktop")) << said.toStdString();
+        EXPECT_FALSE(said.contains("offscreen")) << said.toStdString();
+    }
+}
+
+} // namespace
+} // namespace cardcode
