@@ -1,9 +1,9 @@
 #include "literal_duplicate_scan.h"
 
 #include "core/card_codes.h"
-#include "ui/alsa_tone.h"
+#include "ui/platform/alsa_tone.h"
 #include "ui/e1_20220310.h"
-#include "ui/fonts.h"
+#include "ui/platform/fonts.h"
 #include "ui/memo_log_field.h"
 
 #include <QApplication>

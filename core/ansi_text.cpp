@@ -1,6 +1,6 @@
 #include "core/ansi_text.h"
 
-#include "core/ansi_codepage.h"
+#include "core/platform/ansi_codepage.h"
 
 #include <algorithm>
 #include <optional>

@@ -15,7 +15,7 @@ std::string& AppendDigits(std::string& text, std::uint64_t value, std::size_t mi
     char buffer[64];
     char* first = std::end(buffer);
     do {
-        *--first = UpperHexDigits[value % Base];
+        *--first = UpperHexDigits[static_cast<std::size_t>(value % Base)];
         value /= Base;
     } while (value != 0);
     const auto count = static_cast<std::size_t>(std::end(buffer) - first);

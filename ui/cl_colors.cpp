@@ -1,10 +1,8 @@
 #include "ui/cl_colors.h"
 
-#include <array>
+#include "ui/platform/system_colors.h"
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
+#include <array>
 
 namespace cardcode {
 namespace {
@@ -35,13 +33,7 @@ constexpr std::array<TNamedColor, 13> NamedColors = {{
 
 QColor Resolve(const TNamedColor& color)
 {
-#ifdef _WIN32
-    if (color.SystemIndex >= 0) {
-        const COLORREF system = GetSysColor(color.SystemIndex);
-        return QColor(GetRValue(system), GetGValue(system), GetBValue(system));
-    }
-#endif
-    return QColor(color.Value);
+    return color.SystemIndex >= 0 ? SystemColor(color.SystemIndex, color.Value) : QColor(color.Value);
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include "core/conversion_error.h"
 #include "core/radix.h"
 #include "ui/cl_colors.h"
-#include "ui/jpeg_picture.h"
+#include "ui/platform/jpeg_picture.h"
 #include "ui/utf8_text.h"
 
 #include <QCoreApplication>

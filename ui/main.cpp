@@ -1,7 +1,7 @@
 #include "ui/e1_20220310.h"
 #include "ui/error_box.h"
-#include "ui/fonts.h"
-#include "ui/platform_sound_cues.h"
+#include "ui/platform/fonts.h"
+#include "ui/platform/platform_sound_cues.h"
 
 #include <QApplication>
 

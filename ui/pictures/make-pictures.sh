@@ -19,3 +19,6 @@ convert -size 32x32 xc:none \
   -draw 'arc 14,9 22,22 -60,60' -draw 'arc 16,6 28,25 -60,60' \
   -colors 16 PNG8:cardcode-32.png
 convert cardcode-32.png -filter point -resize 128x128 PNG8:cardcode-128.png
+
+# The Windows program's icon, in the sizes Explorer and the taskbar ask for.
+convert cardcode-128.png -define icon:auto-resize=256,64,48,32,16 cardcode.ico

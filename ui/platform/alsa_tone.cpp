@@ -1,4 +1,4 @@
-#include "ui/alsa_tone.h"
+#include "ui/platform/alsa_tone.h"
 
 #include <alsa/asoundlib.h>
 

@@ -1,4 +1,6 @@
-#include "ui/fonts.h"
+#include "ui/platform/fonts.h"
+
+#include "ui/platform/font_files.h"
 
 #include <QApplication>
 #include <QFont>
@@ -8,6 +10,7 @@ namespace cardcode {
 
 void InstallFonts()
 {
+    LoadStandInFaces();
     QFont::insertSubstitutions(QStringLiteral("標楷體"), {QStringLiteral("AR PL UKai TW")});
     QFont::insertSubstitutions(QStringLiteral("新細明體"), {QStringLiteral("AR PL UMing TW")});
     // Chinese text in the log has no glyphs in a Latin face; Windows links

@@ -1,4 +1,4 @@
-#include "ui/jpeg_picture.h"
+#include "ui/platform/jpeg_picture.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
-#include "ui/platform_sound_cues.h"
+#include "ui/platform/platform_sound_cues.h"
 
-#include "ui/alsa_tone.h"
+#include "ui/platform/alsa_tone.h"
 
 #include <canberra.h>
 

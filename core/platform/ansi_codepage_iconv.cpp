@@ -1,4 +1,4 @@
-#include "core/ansi_codepage.h"
+#include "core/platform/ansi_codepage.h"
 
 #include <iconv.h>
 

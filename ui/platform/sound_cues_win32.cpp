@@ -1,4 +1,4 @@
-#include "ui/platform_sound_cues.h"
+#include "ui/platform/platform_sound_cues.h"
 
 #include <windows.h>
 

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace cardcode {
+
+// Makes the AR PL UKai TW and UMing TW faces known where the system does
+// not provide them: on Debian they come with the fonts-arphic packages; on
+// Windows without Traditional Chinese fonts, from the files shipped beside
+// the program.
+void LoadStandInFaces();
+
+} // namespace cardcode

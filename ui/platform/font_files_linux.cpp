@@ -1,0 +1,7 @@
+#include "ui/platform/font_files.h"
+
+namespace cardcode {
+
+void LoadStandInFaces() {}
+
+} // namespace cardcode
