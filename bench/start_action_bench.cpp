@@ -57,9 +57,11 @@ public:
 
     void Clear() { m_window.clearClick(); }
 
-    void Present()
+    void Present() { Present(++m_card); }
+
+    void Present(std::int64_t card)
     {
-        m_input.setText(QString::number(++m_card));
+        m_input.setText(QString::number(card));
         m_window.RunStartAction();
     }
 
@@ -122,21 +124,24 @@ BENCHMARK(LiteralPairwiseScan)->Arg(10000)->Unit(benchmark::kMillisecond)->Itera
 
 double HeapMebibytes() { return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0); }
 
-// What a long day costs in memory: the heap in use after `cards` new cards
-// from an empty log, and after Clear. The log's text itself is a few MiB;
-// anything far beyond that is history kept for nothing.
+// What a long day costs in memory: the heap in use after `cards` cards from
+// an empty log, and after Clear. With a second argument the cards come from
+// that many, so most are repeats that the scan removes and reports.
 void LogMemory(benchmark::State& state)
 {
+    const std::int64_t distinct = state.range(1);
     for (auto _ : state) {
         TWindowWithLongLog window(1);
         const double start = HeapMebibytes();
-        for (std::int64_t card = 0; card < state.range(0); ++card) window.Present();
+        for (std::int64_t card = 0; card < state.range(0); ++card) {
+            window.Present(distinct > 0 ? 900000000 + card % distinct : 900000000 + card);
+        }
         state.counters["MiB_after_cards"] = HeapMebibytes() - start;
         window.Clear();
         state.counters["MiB_after_clear"] = HeapMebibytes() - start;
     }
 }
-BENCHMARK(LogMemory)->Arg(100000)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(LogMemory)->Args({100000, 0})->Args({100000, 1000})->Unit(benchmark::kSecond)->Iterations(1);
 
 // A tone where there is no sound device: it must not hold up the window.
 void ToneWithoutDevice(benchmark::State& state)

@@ -81,11 +81,9 @@ void TMemoLogField::DeleteLine(std::size_t index)
 
 void TMemoLogField::ClearLines()
 {
-    OwnEdit([](QTextDocument* document) {
-        QTextCursor cursor(document);
-        cursor.select(QTextCursor::Document);
-        cursor.removeSelectedText();
-    });
+    // Clearing the document, rather than deleting its text, also lets go of
+    // the text buffer a long day has filled.
+    OwnEdit([](QTextDocument* document) { document->clear(); });
 }
 
 void TMemoLogField::SetConversionCaption(std::string_view caption)

@@ -1,5 +1,6 @@
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -10,19 +11,19 @@ namespace {
 // exits with status 2, rather than aborting with Qt's own half a dozen lines.
 TEST(StartWithoutADesktop, SaysSoInOneLineAndExitsWithTwo)
 {
-    const std::vector<std::pair<const char*, const char*>> displays = {{"DISPLAY", ""}, {"DISPLAY", ":97"}};
-    for (const auto& [variable, value] : displays) {
+    // No display at all, and one that cannot be reached.
+    for (const char* display : {"", ":97"}) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove("QT_QPA_PLATFORM");
         environment.remove("WAYLAND_DISPLAY");
         environment.remove("DISPLAY");
-        if (*value) environment.insert(variable, value);
+        if (*display) environment.insert("DISPLAY", display);
         QProcess program;
         program.setProcessEnvironment(environment);
-        program.start(CARDCODE_PROGRAM, {});
+        program.start(QStringLiteral(CARDCODE_PROGRAM), QStringList());
         ASSERT_TRUE(program.waitForFinished(60000));
-        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << value;
-        EXPECT_EQ(program.exitCode(), 2) << value;
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << display;
+        EXPECT_EQ(program.exitCode(), 2) << display;
         const QString said = QString::fromUtf8(program.readAllStandardError());
         EXPECT_EQ(said.count('\n'), 1) << said.toStdString();
         EXPECT_TRUE(said.startsWith("cardcode: no desktop")) << said.toStdString();
