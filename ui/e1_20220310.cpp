@@ -69,6 +69,14 @@ void ApplyStoredLookTo(QWidget& control)
     if (const auto color = ColorByName(control.property("color").toString())) SetBackground(control, *color);
 }
 
+// Enter, from either key, with or without Shift: what types a carriage
+// return. Ctrl+Enter and Alt+Enter type none.
+bool IsCarriageReturn(const QKeyEvent& key)
+{
+    const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    return enter && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
 // Where each radix rendering is written, in the order they come.
 struct TRadixDisplay {
     TRadixStep Step;
@@ -148,14 +156,6 @@ void TFRMTEST::PreviewKeys()
     for (QWidget* control : ui->centralWidget->findChildren<QWidget*>()) {
         if (control->focusPolicy() != Qt::NoFocus) control->installEventFilter(this);
     }
-}
-
-// Enter, from either key, with or without Shift: what types a carriage
-// return. Ctrl+Enter and Alt+Enter type none.
-static bool IsCarriageReturn(const QKeyEvent& key)
-{
-    const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
-    return enter && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
 
 bool TFRMTEST::eventFilter(QObject* watched, QEvent* event)
