@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <thread>
 #include <cmath>
 #include <cstdarg>
+#include <thread>
 
 namespace cardcode {
 namespace {
