@@ -61,6 +61,14 @@ std::string ToAnsi(std::string_view utf8)
 
 } // namespace
 
+bool IsValidUtf8(std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        if (!TakeScalar(bytes)) return false;
+    }
+    return true;
+}
+
 std::size_t AnsiByteLength(std::string_view utf8)
 {
     // Card numbers are ASCII: they need no trip through the code page.

@@ -10,6 +10,10 @@ namespace cardcode {
 // counts one, a Traditional Chinese character two.
 std::size_t AnsiByteLength(std::string_view utf8);
 
+// Whether the bytes are well-formed UTF-8: no overlong form, surrogate or
+// value beyond U+10FFFF.
+bool IsValidUtf8(std::string_view bytes);
+
 // The count bytes from the 1-based byte position first of the text's ANSI
 // form, back in UTF-8: how a position in an ANSI text is cut.
 std::string AnsiCopy(std::string_view utf8, std::size_t first, std::size_t count);

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "batch/card_reading.h"
+#include "core/card_codes.h"
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace cardcode {
+
+struct TBatchRow {
+    std::size_t Source = 0; // which input of the batch the line came from
+    std::size_t Line = 0;   // 1-based within that input, blank lines counted
+    std::string Input;      // the line as given
+    TCardReading Reading;
+
+    // Earlier rows (indexes into the batch) this one is flagged against.
+    std::optional<std::size_t> RepeatOf;  // the same card
+    std::optional<std::size_t> Clash32;   // another card with the same low 32 bits (8H10D)
+    std::optional<std::size_t> Clash24;   // another card with the same low 24 bits (W26) only
+};
+
+// The rows one input gives before they join a batch, and the header line
+// they were found under, if any.
+struct TReadLines {
+    std::vector<TBatchRow> Rows;
+    std::optional<std::string> Header;
+};
+
+// Reads the lines of one input: every non-empty line becomes a row. A first
+// line that is not a number is the input's header when every other line is
+// one (a number too large for a card still counts), as when a spreadsheet
+// column is pasted with its heading.
+// linesRead, when given, follows the reading for a progress bar.
+TReadLines ReadLines(const std::vector<std::string_view>& lines, std::size_t source, bool mayHaveHeader,
+                     std::atomic<std::size_t>* linesRead = nullptr);
+
+// A day's cards, checked for repeats and clashes as they are added. A clash
+// is a different card that a controller reading fewer bits would take for
+// this one: the same low 24 bits (one facility code and card number) or the
+// same low 32 bits (one 8H10D). Flags come from hash maps, so adding a row
+// costs the same however large the batch is.
+class TBatch {
+public:
+    // Returns the index of the first row added.
+    std::size_t Add(std::vector<TBatchRow> rows);
+    void Clear();
+
+    const std::vector<TBatchRow>& Rows() const { return m_rows; }
+
+    // The codes of a converted row, only those its form can know.
+    std::vector<std::string> Codes(std::size_t row) const;
+    // The formats whose texts two rows share, by the order of CardFormats.
+    std::vector<std::size_t> SharedFormats(std::size_t row, std::size_t other) const;
+
+private:
+    // The first two rows of a group that differ in what the group compares.
+    struct TGroup {
+        std::size_t First;
+        std::optional<std::size_t> FirstDifferent;
+    };
+
+    void Flag(std::size_t row);
+
+    std::vector<TBatchRow> m_rows;
+    // A card's identity is its form and the value the form gives.
+    std::unordered_map<std::int64_t, std::size_t> m_cards[3];
+    std::unordered_map<std::uint32_t, TGroup> m_low32;
+    std::unordered_map<std::uint32_t, TGroup> m_low24;
+};
+
+// The codes of a card as far as a reading knows it: the formats needing more
+// bits than the reading has are empty.
+std::vector<std::string> KnownCodes(const TCardReading& reading);
+
+} // namespace cardcode

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "batch/batch.h"
+#include "batch/batch_table.h"
+
+#include <string>
+#include <vector>
+
+namespace cardcode {
+
+// What a table of a batch is written from: the batch, its inputs' names, the
+// rows to write (indexes, in order) and the columns.
+struct TBatchTable {
+    const TBatch& Batch;
+    const std::vector<std::string>& SourceNames;
+    std::vector<std::size_t> Rows;
+    std::vector<TBatchColumn> Columns;
+};
+
+// The rows of every row in the batch, in order.
+std::vector<std::size_t> EveryRow(const TBatch& batch);
+
+// CSV as Excel opens it right: UTF-8 with a byte-order mark (or Excel reads
+// the system code page), a header row, fields quoted as RFC 4180 says and
+// lines ended with CRLF.
+std::string CsvText(const TBatchTable& table);
+
+// Tab-separated lines, as spreadsheets paste them; a tab or line end inside
+// a cell becomes a space. With or without the header row.
+std::string TsvText(const TBatchTable& table, bool withHeader);
+
+// One JSON array of row objects, for programs (keys in the README).
+std::string JsonText(const TBatchTable& table);
+
+// An Excel workbook in which every cell is text, so leading zeros survive,
+// with the header row frozen and columns wide enough to read. Written to the
+// path through libxlsxwriter; returns an empty text or the reason it failed.
+std::string WriteXlsx(const TBatchTable& table, const std::string& path, const std::string& scratchFolder);
+
+} // namespace cardcode

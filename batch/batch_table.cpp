@@ -1,0 +1,145 @@
+#include "batch/batch_table.h"
+
+#include "batch/card_formats.h"
+
+namespace cardcode {
+namespace {
+
+struct TRowColumnName {
+    std::string_view Chinese;
+    std::string_view English;
+};
+
+constexpr TRowColumnName RowColumnNames[RowColumnCount] = {
+    {"來源", "source"}, {"行", "line"},  {"輸入", "input"}, {"狀態", "status"},
+    {"讀法", "form"},   {"標記", "flags"}, {"卡號", "card"},
+};
+
+std::string Join(std::string_view a, std::string_view between, std::string_view b)
+{
+    return std::string(a).append(between).append(b);
+}
+
+// "第3行", or "a.csv 第3行" when the row is from another input than `from`.
+std::string RowName(const TBatch& batch, std::size_t row, std::size_t from, const std::vector<std::string>& sourceNames)
+{
+    const TBatchRow& named = batch.Rows()[row];
+    std::string name = "第" + std::to_string(named.Line) + "行";
+    if (named.Source != batch.Rows()[from].Source && named.Source < sourceNames.size()) {
+        name = sourceNames[named.Source] + " " + name;
+    }
+    return name;
+}
+
+std::string ClashText(const TBatch& batch, std::size_t row, std::size_t other,
+                      const std::vector<std::string>& sourceNames)
+{
+    std::string text = "衝突 " + RowName(batch, other, row, sourceNames) + " (";
+    const std::vector<std::size_t> shared = batch.SharedFormats(row, other);
+    // Cards alike in their low 32 bits look the same in every format that
+    // does not show the whole card: saying so reads better than the list.
+    const auto knownToBoth = [&](std::size_t format) {
+        const int bits = CardFormats[format].BitsNeeded;
+        return bits <= batch.Rows()[row].Reading.KnownBits && bits <= batch.Rows()[other].Reading.KnownBits &&
+               bits <= 32;
+    };
+    std::size_t comparable = 0;
+    for (std::size_t i = 0; i < CardFormats.size(); ++i) comparable += knownToBoth(i) ? 1 : 0;
+    if (shared.size() == comparable) return text + "每種門禁格式都相同)";
+    for (std::size_t i = 0; i < shared.size(); ++i) {
+        if (i > 0) text += "、";
+        text += CardFormats[shared[i]].Chinese;
+    }
+    return text + ")";
+}
+
+} // namespace
+
+std::vector<TBatchColumn> AllBatchColumns()
+{
+    std::vector<TBatchColumn> columns;
+    for (std::size_t i = 0; i < RowColumnCount + CardFormats.size(); ++i) columns.push_back({i});
+    return columns;
+}
+
+std::string ColumnTitle(TBatchColumn column)
+{
+    if (column.IsFormat()) {
+        const TCardFormat& format = CardFormats[column.FormatIndex()];
+        return Join(format.Chinese, " (", format.English) + ")";
+    }
+    const TRowColumnName& name = RowColumnNames[column.Index];
+    return Join(name.Chinese, " (", name.English) + ")";
+}
+
+std::string ColumnShortTitle(TBatchColumn column)
+{
+    if (column.IsFormat()) return std::string(CardFormats[column.FormatIndex()].Chinese);
+    return std::string(RowColumnNames[column.Index].Chinese);
+}
+
+std::string StatusText(TReadStatus status)
+{
+    switch (status) {
+    case TReadStatus::Converted: return "已轉換";
+    case TReadStatus::OutOfRange: return "超出範圍";
+    case TReadStatus::NotANumber: return "不是數字";
+    }
+    return {};
+}
+
+std::string FormText(const TCardReading& reading)
+{
+    if (reading.Status == TReadStatus::NotANumber) return {};
+    switch (reading.Form) {
+    case TCardForm::Integer: return "整數";
+    case TCardForm::FacilityCard: return "場碼,卡號 (只知低24位元)";
+    case TCardForm::Halves: return "兩段5碼 (只知低32位元)";
+    }
+    return {};
+}
+
+std::string FlagsText(const TBatch& batch, std::size_t row, const std::vector<std::string>& sourceNames)
+{
+    const TBatchRow& flagged = batch.Rows()[row];
+    std::string text;
+    const auto add = [&text](const std::string& flag) { text += (text.empty() ? "" : "; ") + flag; };
+    if (flagged.RepeatOf) add("重覆 " + RowName(batch, *flagged.RepeatOf, row, sourceNames));
+    if (flagged.Clash32) add(ClashText(batch, row, *flagged.Clash32, sourceNames));
+    if (flagged.Clash24) add(ClashText(batch, row, *flagged.Clash24, sourceNames));
+    return text;
+}
+
+std::vector<std::string> RowTexts(const TBatch& batch, std::size_t row, const std::vector<TBatchColumn>& columns,
+                                  const std::vector<std::string>& sourceNames)
+{
+    const TBatchRow& r = batch.Rows()[row];
+    std::vector<std::string> codes;
+    std::vector<std::string> texts;
+    texts.reserve(columns.size());
+    for (const TBatchColumn column : columns) {
+        if (column.IsFormat()) {
+            if (codes.empty()) codes = batch.Codes(row);
+            texts.push_back(codes[column.FormatIndex()]);
+            continue;
+        }
+        switch (static_cast<TRowColumn>(column.Index)) {
+        case TRowColumn::Source:
+            texts.push_back(r.Source < sourceNames.size() ? sourceNames[r.Source] : std::string());
+            break;
+        case TRowColumn::Line: texts.push_back(std::to_string(r.Line)); break;
+        case TRowColumn::Input: texts.push_back(r.Input); break;
+        case TRowColumn::Status: texts.push_back(StatusText(r.Reading.Status)); break;
+        case TRowColumn::Form: texts.push_back(FormText(r.Reading)); break;
+        case TRowColumn::Flags: texts.push_back(FlagsText(batch, row, sourceNames)); break;
+        case TRowColumn::Card:
+            texts.push_back(r.Reading.Status == TReadStatus::Converted && r.Reading.Form == TCardForm::Integer
+                                ? std::to_string(r.Reading.Value)
+                                : std::string());
+            break;
+        }
+    }
+    return texts;
+}
+
+} // namespace cardcode

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "batch/batch.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cardcode {
+
+// The columns of a batch as a table: what each row says of itself, then
+// the card in each format of CardFormats.
+enum class TRowColumn { Source, Line, Input, Status, Form, Flags, Card };
+inline constexpr std::size_t RowColumnCount = 7;
+
+// A column of the table: a TRowColumn, or after them the format of that
+// index in CardFormats.
+struct TBatchColumn {
+    std::size_t Index;
+
+    static TBatchColumn Of(TRowColumn column) { return {static_cast<std::size_t>(column)}; }
+    static TBatchColumn Format(std::size_t format) { return {RowColumnCount + format}; }
+    bool IsFormat() const { return Index >= RowColumnCount; }
+    std::size_t FormatIndex() const { return Index - RowColumnCount; }
+    bool operator==(TBatchColumn other) const { return Index == other.Index; }
+};
+
+// Every column, in the order a new table shows them.
+std::vector<TBatchColumn> AllBatchColumns();
+
+// "SOCA八碼 (W26 FC,CN)": the Chinese and the English name, for file headers.
+std::string ColumnTitle(TBatchColumn column);
+// The Chinese name alone, for the window's header.
+std::string ColumnShortTitle(TBatchColumn column);
+
+std::string StatusText(TReadStatus status);
+std::string FormText(const TCardReading& reading);
+
+// The cells of one row in the given columns, as the window shows them and
+// files hold them. sourceNames names each input of the batch.
+std::vector<std::string> RowTexts(const TBatch& batch, std::size_t row, const std::vector<TBatchColumn>& columns,
+                                  const std::vector<std::string>& sourceNames);
+
+// "重覆 第3行; 衝突 第5行 (SOCA八碼、卡威門禁機)": the row's flags in words.
+std::string FlagsText(const TBatch& batch, std::size_t row, const std::vector<std::string>& sourceNames);
+
+} // namespace cardcode

@@ -1,0 +1,35 @@
+#include "batch/card_formats.h"
+
+namespace cardcode {
+namespace {
+
+template <std::string TCardCodes::*Field>
+std::string Code(const TCardCodes& codes)
+{
+    return codes.*Field;
+}
+
+// FacilityCard is "FFF,CCCCC": the two numbers either side of the comma.
+std::string Facility(const TCardCodes& codes) { return codes.FacilityCard.substr(0, 3); }
+std::string CardNumber(const TCardCodes& codes) { return codes.FacilityCard.substr(4); }
+
+} // namespace
+
+const std::array<TCardFormat, 14> CardFormats = {{
+    {"hex", "卡號16進位", "card hex", 48, Code<&TCardCodes::HexText>},
+    {"aba10", "ABA碼", "8H10D", 32, Code<&TCardCodes::Aba10>},
+    {"facilityCard", "SOCA八碼", "W26 FC,CN", 24, Code<&TCardCodes::FacilityCard>},
+    {"soyal", "SOYAL門禁機", "5.5 high:low", 32, Code<&TCardCodes::SoyalCode>},
+    {"feiqi", "飛麒門禁機", "reversed 5.5", 32, Code<&TCardCodes::FeiqiCode>},
+    {"appHex", "手機APP讀出的數字", "reversed hex", 32, Code<&TCardCodes::ReversedHex>},
+    {"reversed10", "反碼10D", "reversed 10D", 32, Code<&TCardCodes::Reversed10>},
+    {"kawei8", "卡威門禁機", "6H8D", 24, Code<&TCardCodes::Kawei8>},
+    {"low20", "反碼8D1", "low 20 bits 8D", 20, Code<&TCardCodes::Low20Dec>},
+    {"reversedLow20", "反碼8D2", "reversed low 20 bits 8D", 32, Code<&TCardCodes::ReversedLow20Dec>},
+    {"splitHex", "反推碼用16進位", "split hex", 32, Code<&TCardCodes::SplitHex>},
+    {"splitHexDec", "反推碼用10進位", "split hex as decimal", 32, Code<&TCardCodes::SplitHexDec>},
+    {"facility", "W26場碼", "W26 facility code", 24, Facility},
+    {"cardNumber", "W26卡號", "W26 card number", 24, CardNumber},
+}};
+
+} // namespace cardcode

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/card_codes.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace cardcode {
+
+// One way a card is written for a device or its software, with the names a
+// table, a file header and a program use for it.
+struct TCardFormat {
+    std::string_view Key;     // for programs: JSON keys, command-line names
+    std::string_view Chinese; // the device's or the window's name for it
+    std::string_view English;
+    // The low bits of the card the text depends on: a card known only by its
+    // facility code and card number (24 bits) cannot be written in a format
+    // that needs 32.
+    int BitsNeeded;
+    std::string (*Text)(const TCardCodes& codes);
+};
+
+// The card's hex text, the eleven formats in the order the main window shows
+// them, and the facility code and card number apart, as import files want
+// them in columns of their own.
+extern const std::array<TCardFormat, 14> CardFormats;
+
+} // namespace cardcode

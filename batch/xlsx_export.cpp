@@ -1,0 +1,98 @@
+#include "batch/batch_export.h"
+
+#include <xlsxwriter.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace cardcode {
+namespace {
+
+// Excel holds at most 32,767 characters in a cell: a longer text is cut (at
+// a character's start) and says so.
+constexpr std::size_t CellLimitBytes = 32000;
+constexpr double WidestColumn = 60;
+constexpr std::size_t RowsMeasured = 1000;
+
+std::string CellText(std::string text)
+{
+    if (text.size() <= CellLimitBytes) return text;
+    std::size_t cut = CellLimitBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    text.resize(cut);
+    return text + "…";
+}
+
+// Columns are measured in characters of the default font; a Chinese
+// character takes two.
+double DisplayWidth(const std::string& text)
+{
+    double width = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            width += 1;
+        } else if (byte >= 0xE0) {
+            width += 2;
+        }
+    }
+    return width;
+}
+
+struct TWorkbookCloser {
+    void operator()(lxw_workbook* workbook) const { workbook_close(workbook); }
+};
+
+} // namespace
+
+std::string WriteXlsx(const TBatchTable& table, const std::string& path, const std::string& scratchFolder)
+{
+    // Row by row, with no table of shared strings: a large batch needs no
+    // more memory than a row.
+    std::string tmpdir = scratchFolder;
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    options.tmpdir = tmpdir.empty() ? nullptr : tmpdir.data();
+    std::unique_ptr<lxw_workbook, TWorkbookCloser> workbook(workbook_new_opt(path.c_str(), &options));
+    if (!workbook) return "the workbook could not be started";
+    lxw_worksheet* sheet = workbook_add_worksheet(workbook.get(), "cards");
+    lxw_format* text = workbook_add_format(workbook.get());
+    format_set_num_format(text, "@");
+    lxw_format* header = workbook_add_format(workbook.get());
+    format_set_num_format(header, "@");
+    format_set_bold(header);
+
+    std::vector<std::string> titles;
+    std::vector<double> widths;
+    for (const TBatchColumn column : table.Columns) {
+        titles.push_back(ColumnTitle(column));
+        widths.push_back(DisplayWidth(titles.back()));
+    }
+    for (std::size_t i = 0; i < std::min(RowsMeasured, table.Rows.size()); ++i) {
+        const std::vector<std::string> cells = RowTexts(table.Batch, table.Rows[i], table.Columns, table.SourceNames);
+        for (std::size_t c = 0; c < cells.size(); ++c) widths[c] = std::max(widths[c], DisplayWidth(cells[c]));
+    }
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+        const auto column = static_cast<lxw_col_t>(c);
+        worksheet_set_column(sheet, column, column, std::min(widths[c] + 2, WidestColumn), text);
+    }
+    worksheet_freeze_panes(sheet, 1, 0);
+
+    lxw_error error = LXW_NO_ERROR;
+    for (std::size_t c = 0; c < titles.size() && !error; ++c) {
+        error = worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(c), titles[c].c_str(), header);
+    }
+    for (std::size_t r = 0; r < table.Rows.size() && !error; ++r) {
+        const std::vector<std::string> cells = RowTexts(table.Batch, table.Rows[r], table.Columns, table.SourceNames);
+        for (std::size_t c = 0; c < cells.size() && !error; ++c) {
+            if (cells[c].empty()) continue;
+            error = worksheet_write_string(sheet, static_cast<lxw_row_t>(r + 1), static_cast<lxw_col_t>(c),
+                                           CellText(cells[c]).c_str(), text);
+        }
+    }
+    if (error) return lxw_strerror(error);
+    error = workbook_close(workbook.release());
+    return error ? lxw_strerror(error) : "";
+}
+
+} // namespace cardcode

@@ -1,0 +1,192 @@
+#include "batch/batch.h"
+#include "batch/batch_table.h"
+#include "batch/card_formats.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace cardcode {
+namespace {
+
+std::vector<std::string_view> Lines(const std::vector<std::string>& lines)
+{
+    return {lines.begin(), lines.end()};
+}
+
+// A batch of one input, its lines as given.
+class BatchOf {
+public:
+    explicit BatchOf(std::vector<std::string> lines, bool mayHaveHeader = true) : m_lines(std::move(lines))
+    {
+        TReadLines read = ReadLines(Lines(m_lines), 0, mayHaveHeader);
+        header = read.Header;
+        batch.Add(std::move(read.Rows));
+    }
+
+    // The row read from the 1-based line.
+    const TBatchRow& Line(std::size_t line) const { return batch.Rows()[Index(line)]; }
+    std::size_t Index(std::size_t line) const
+    {
+        for (std::size_t i = 0; i < batch.Rows().size(); ++i) {
+            if (batch.Rows()[i].Line == line) return i;
+        }
+        throw std::runtime_error("no row for line " + std::to_string(line));
+    }
+    std::optional<std::size_t> LineOf(std::optional<std::size_t> row) const
+    {
+        if (!row) return std::nullopt;
+        return batch.Rows()[*row].Line;
+    }
+    std::vector<std::string> SharedKeys(std::size_t line, std::size_t other) const
+    {
+        std::vector<std::string> keys;
+        for (const std::size_t format : batch.SharedFormats(Index(line), Index(other))) {
+            keys.emplace_back(CardFormats[format].Key);
+        }
+        return keys;
+    }
+
+    TBatch batch;
+    std::optional<std::string> header;
+
+private:
+    std::vector<std::string> m_lines;
+};
+
+TEST(BatchLines, EveryNonEmptyLineIsARowWithItsLineNumber)
+{
+    const BatchOf b({"1", "", "   ", "x", "3"}, false);
+    ASSERT_EQ(b.batch.Rows().size(), 4u);
+    EXPECT_EQ(b.batch.Rows()[1].Line, 3u);
+    EXPECT_EQ(b.batch.Rows()[1].Input, "   ");
+    EXPECT_EQ(b.batch.Rows()[1].Reading.Status, TReadStatus::NotANumber);
+    EXPECT_EQ(b.batch.Rows()[3].Line, 5u);
+}
+
+struct HeaderCase {
+    std::vector<std::string> lines;
+    std::optional<std::string> header;
+    std::size_t rows;
+};
+
+class HeaderRule : public testing::TestWithParam<HeaderCase> {};
+
+TEST_P(HeaderRule, AFirstLineThatIsNoNumberHeadsAColumnOfNumbers)
+{
+    const BatchOf b(GetParam().lines);
+    EXPECT_EQ(b.header, GetParam().header);
+    EXPECT_EQ(b.batch.Rows().size(), GetParam().rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, HeaderRule,
+    testing::Values(HeaderCase{{"Card Number", "1", "2"}, "Card Number", 2},
+                    HeaderCase{{"卡號", "1", "", "281474976710656"}, "卡號", 2},
+                    HeaderCase{{"CardNumber,Name", "077,30211", "1,Amy"}, "CardNumber,Name", 2},
+                    HeaderCase{{"", "Card", "1"}, "Card", 1},
+                    // A second line that is no number either: nothing is a header.
+                    HeaderCase{{"Card", "1", "x"}, std::nullopt, 3},
+                    HeaderCase{{"Card"}, std::nullopt, 1}, HeaderCase{{"1", "Card", "2"}, std::nullopt, 3},
+                    HeaderCase{{"   ", "1"}, std::nullopt, 2}));
+
+TEST(BatchFlags, ARepeatNamesTheFirstRowWithTheSameCard)
+{
+    const BatchOf b({"1234567890", "42", "$499602D2", "42", "42"}, false);
+    EXPECT_EQ(b.LineOf(b.Line(1).RepeatOf), std::nullopt);
+    EXPECT_EQ(b.LineOf(b.Line(3).RepeatOf), 1u);
+    EXPECT_EQ(b.LineOf(b.Line(4).RepeatOf), 2u);
+    EXPECT_EQ(b.LineOf(b.Line(5).RepeatOf), 2u);
+    EXPECT_FALSE(b.Line(3).Clash32 || b.Line(3).Clash24);
+}
+
+TEST(BatchFlags, CardsAlikeInTheirLow32BitsClashInEveryDeviceFormat)
+{
+    // 0x1_499602D2 differs from 1234567890 only above bit 31.
+    const BatchOf b({"1234567890", "5529535186", "5529535186"}, false);
+    EXPECT_EQ(b.LineOf(b.Line(2).Clash32), 1u);
+    EXPECT_EQ(b.LineOf(b.Line(2).Clash24), std::nullopt);
+    EXPECT_EQ(b.SharedKeys(2, 1).size(), CardFormats.size() - 1); // all but the whole card's hex
+    // The repeat of the clashing card still clashes with the first card.
+    EXPECT_EQ(b.LineOf(b.Line(3).RepeatOf), 2u);
+    EXPECT_EQ(b.LineOf(b.Line(3).Clash32), 1u);
+}
+
+TEST(BatchFlags, CardsAlikeInTheirLow24BitsClashInTheW26Formats)
+{
+    // 0x4D7603 and 0x0A4D7603: one facility code and card number, 077,30211.
+    const BatchOf b({"5076483", "172848643", "5076483"}, false);
+    EXPECT_EQ(b.LineOf(b.Line(2).Clash24), 1u);
+    EXPECT_EQ(b.LineOf(b.Line(2).Clash32), std::nullopt);
+    EXPECT_EQ(b.SharedKeys(2, 1),
+              (std::vector<std::string>{"facilityCard", "kawei8", "low20", "facility", "cardNumber"}));
+    // A row like the first in its group clashes with the first that is not.
+    EXPECT_EQ(b.LineOf(b.Line(3).Clash24), 2u);
+}
+
+TEST(BatchFlags, APrintedFormClashesWithTheCardsItCannotTellApart)
+{
+    const BatchOf b({"0x0A004D7603", "077,30211", "18838:00722", "1234567890", "077,30211"}, false);
+    EXPECT_EQ(b.LineOf(b.Line(2).Clash24), 1u);
+    EXPECT_EQ(b.LineOf(b.Line(4).Clash32), 3u);
+    EXPECT_EQ(b.LineOf(b.Line(5).RepeatOf), 2u);
+    EXPECT_EQ(b.LineOf(b.Line(5).Clash24), 1u);
+}
+
+TEST(BatchFlags, ANegativeCardIsKeyedByTheBitsItsCodesShow)
+{
+    // -5 is written from bits 16-47 of its two's complement: FFFFFFFF, as 4294967295.
+    const BatchOf b({"4294967295", "-5"}, false);
+    EXPECT_EQ(b.LineOf(b.Line(2).Clash32), 1u);
+}
+
+TEST(BatchFlags, RowsThatAreNoCardAreNeverFlagged)
+{
+    const BatchOf b({"x", "x", "281474976710656", "281474976710656"}, false);
+    for (const TBatchRow& row : b.batch.Rows()) EXPECT_FALSE(row.RepeatOf || row.Clash32 || row.Clash24);
+}
+
+TEST(BatchFlags, AddingLaterInputsFlagsAgainstEarlierOnes)
+{
+    TBatch batch;
+    const std::vector<std::string> first = {"1", "2"};
+    const std::vector<std::string> second = {"2"};
+    batch.Add(ReadLines(Lines(first), 0, true).Rows);
+    batch.Add(ReadLines(Lines(second), 1, true).Rows);
+    EXPECT_EQ(batch.Rows()[2].RepeatOf, 1u);
+    EXPECT_EQ(FlagsText(batch, 2, {"a.txt", "b.txt"}), "重覆 a.txt 第2行");
+}
+
+TEST(BatchCodes, APrintedFormWritesOnlyTheFormatsItsBitsDecide)
+{
+    const std::vector<std::string> w26 = KnownCodes(ReadCardLine("150,00722"));
+    const std::vector<std::string> full = KnownCodes(ReadCardLine("1234567890"));
+    for (std::size_t i = 0; i < CardFormats.size(); ++i) {
+        SCOPED_TRACE(std::string(CardFormats[i].Key));
+        EXPECT_EQ(w26[i], CardFormats[i].BitsNeeded <= 24 ? full[i] : "");
+    }
+    EXPECT_EQ(KnownCodes(ReadCardLine("18838:00722"))[1], "1234567890");
+    EXPECT_EQ(KnownCodes(ReadCardLine("18838:00722"))[0], "");
+}
+
+TEST(BatchTable, RowsReadInWordsInEveryColumn)
+{
+    const BatchOf b({"1234567890", "5529535186", "077,30211"}, false);
+    const std::vector<std::string> texts = RowTexts(b.batch, 1, AllBatchColumns(), {"cards.txt"});
+    EXPECT_EQ(texts[0], "cards.txt");
+    EXPECT_EQ(texts[1], "2");
+    EXPECT_EQ(texts[2], "5529535186");
+    EXPECT_EQ(texts[3], "已轉換");
+    EXPECT_EQ(texts[4], "整數");
+    EXPECT_EQ(texts[5], "衝突 第1行 (每種門禁格式都相同)");
+    EXPECT_EQ(texts[6], "5529535186");
+    EXPECT_EQ(texts[7], "0001499602D2");
+    EXPECT_EQ(texts[8], "1234567890");
+    EXPECT_EQ(RowTexts(b.batch, 2, {TBatchColumn::Of(TRowColumn::Card)}, {})[0], "");
+    EXPECT_EQ(RowTexts(b.batch, 2, {TBatchColumn::Of(TRowColumn::Form)}, {})[0], "場碼,卡號 (只知低24位元)");
+}
+
+} // namespace
+} // namespace cardcode

@@ -1,0 +1,43 @@
+#include "batch/text_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace cardcode {
+namespace {
+
+using Lines = std::vector<std::string_view>;
+
+TEST(SplitLines, TakesEveryLineEnd)
+{
+    EXPECT_EQ(SplitLines("1\r\n2\n3\r4"), (Lines{"1", "2", "3", "4"}));
+    EXPECT_EQ(SplitLines("1\r\n\r\n2\n"), (Lines{"1", "", "2"}));
+    EXPECT_EQ(SplitLines("1\n\n"), (Lines{"1", ""}));
+    EXPECT_EQ(SplitLines(""), Lines{});
+    EXPECT_EQ(SplitLines("\r\r"), (Lines{"", ""}));
+}
+
+TEST(DecodeListText, KeepsUtf8AndDropsItsByteOrderMark)
+{
+    EXPECT_EQ(DecodeListText("\xEF\xBB\xBF卡號\n1"), "卡號\n1");
+    EXPECT_EQ(DecodeListText("1234567890"), "1234567890");
+}
+
+TEST(DecodeListText, ReadsTextThatIsNotUtf8AsBig5)
+{
+    // "卡號" in code page 950, as an older Windows tool saves it.
+    EXPECT_EQ(DecodeListText("\xA5\x64\xB8\xB9\r\n1"), "卡號\r\n1");
+}
+
+TEST(DecodeListText, BytesThatAreNeitherBecomeQuestionMarksNotACrash)
+{
+    const std::string binary("\x00\xFF\x81\n\x80", 5);
+    const std::string text = DecodeListText(binary);
+    EXPECT_NE(text.find('\n'), std::string::npos);
+    EXPECT_NE(text.find('?'), std::string::npos);
+}
+
+} // namespace
+} // namespace cardcode
