@@ -1,0 +1,110 @@
+#include "batch/batch.h"
+#include "batch/batch_export.h"
+#include "batch/text_lines.h"
+#include "cli/arguments.h"
+#include "cli/platform/console.h"
+#include "files/saved_file.h"
+#include "files/xlsx_file.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <cstdio>
+
+namespace cardcode {
+namespace {
+
+constexpr int AllConverted = 0;
+constexpr int SomeNotConverted = 1;
+constexpr int UsageOrFileError = 2;
+
+void SayError(const std::string& message)
+{
+    std::fprintf(stderr, "cardcode-convert: %s\n", message.c_str());
+}
+
+[[noreturn]] void Fail(const char* doing, const TFileError& error)
+{
+    throw TCommandError(std::string("cannot ") + doing + " '" + error.Path.toStdString() +
+                        "': " + error.Reason.toStdString());
+}
+
+QByteArray ReadInput(const QString& input)
+{
+    try {
+        if (input != QLatin1String("-")) return ReadWholeFile(input);
+        QFile standardInput;
+        if (!standardInput.open(stdin, QIODevice::ReadOnly)) throw TFileError(input, standardInput.errorString());
+        return standardInput.readAll();
+    } catch (const TFileError& error) {
+        Fail("read", error);
+    }
+}
+
+void WriteOutput(const TConvertArguments& arguments, const TBatchTable& table)
+try {
+    if (arguments.Format == TOutputFormat::Xlsx) {
+        SaveXlsxFile(arguments.Output, table);
+        return;
+    }
+    std::string text;
+    switch (arguments.Format) {
+    case TOutputFormat::Csv: text = CsvText(table); break;
+    case TOutputFormat::Json: text = JsonText(table); break;
+    default: text = TsvText(table, true); break;
+    }
+    const QByteArray bytes = QByteArray::fromStdString(text);
+    if (!arguments.Output.isEmpty()) {
+        SaveWholeFile(arguments.Output, bytes);
+        return;
+    }
+    QFile standardOutput;
+    if (!standardOutput.open(stdout, QIODevice::WriteOnly) || standardOutput.write(bytes) != bytes.size() ||
+        !standardOutput.flush()) {
+        throw TFileError(QStringLiteral("standard output"), standardOutput.errorString());
+    }
+} catch (const TFileError& error) {
+    Fail("write", error);
+}
+
+int Convert(const TConvertArguments& arguments)
+{
+    const QStringList inputs = arguments.Inputs.isEmpty() ? QStringList{QStringLiteral("-")} : arguments.Inputs;
+    TBatch batch;
+    std::vector<std::string> sourceNames;
+    for (const QString& input : inputs) {
+        const std::string text = DecodeListText(ReadInput(input).toStdString());
+        batch.Add(ReadLines(SplitLines(text), sourceNames.size(), true).Rows);
+        sourceNames.push_back(input.toStdString());
+    }
+    WriteOutput(arguments, {batch, sourceNames, EveryRow(batch), AllBatchColumns()});
+    for (const TBatchRow& row : batch.Rows()) {
+        if (row.Reading.Status != TReadStatus::Converted) return SomeNotConverted;
+    }
+    return AllConverted;
+}
+
+} // namespace
+} // namespace cardcode
+
+int main(int argc, char* argv[])
+{
+    using namespace cardcode;
+    QCoreApplication application(argc, argv);
+    PrepareConsole();
+    try {
+        const TConvertArguments arguments = ParseConvertArguments(QCoreApplication::arguments().mid(1));
+        if (arguments.Help) {
+            std::fputs(ConvertUsage, stdout);
+            return AllConverted;
+        }
+        if (arguments.Version) {
+            std::printf("cardcode-convert %s\n", CARDCODE_VERSION);
+            return AllConverted;
+        }
+        return Convert(arguments);
+    } catch (const TCommandError& error) {
+        SayError(error.what());
+    }
+    return UsageOrFileError;
+}

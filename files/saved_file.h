@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <stdexcept>
+
+namespace cardcode {
+
+// A file that could not be read or written, with the system's reason.
+class TFileError : public std::runtime_error {
+public:
+    TFileError(QString path, QString reason)
+        : std::runtime_error(reason.toStdString()), Path(std::move(path)), Reason(std::move(reason))
+    {
+    }
+
+    QString Path;
+    QString Reason;
+};
+
+// The whole file. Throws TFileError.
+QByteArray ReadWholeFile(const QString& path);
+
+// Writes the bytes through QSaveFile: the file appears whole or not at all,
+// and a file already there is kept until the new one is complete. With
+// textMode, line ends become the platform's. Throws TFileError.
+void SaveWholeFile(const QString& path, const QByteArray& bytes, bool textMode = false);
+
+} // namespace cardcode

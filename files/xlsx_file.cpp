@@ -1,0 +1,23 @@
+#include "files/xlsx_file.h"
+
+#include "files/saved_file.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace cardcode {
+
+void SaveXlsxFile(const QString& path, const TBatchTable& table)
+{
+    QTemporaryDir scratch;
+    if (!scratch.isValid()) throw TFileError(path, scratch.errorString());
+    // libxlsxwriter opens its files with the C library, which takes names in
+    // the system's own encoding.
+    const QString workbook = scratch.filePath(QStringLiteral("cards.xlsx"));
+    const std::string failure = WriteXlsx(table, QFile::encodeName(workbook).toStdString(),
+                                          QFile::encodeName(scratch.path()).toStdString());
+    if (!failure.empty()) throw TFileError(path, QString::fromStdString(failure));
+    SaveWholeFile(path, ReadWholeFile(workbook));
+}
+
+} // namespace cardcode

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "batch/batch_export.h"
+
+#include <QString>
+
+namespace cardcode {
+
+// Writes the table as an Excel workbook at path, whole or not at all: the
+// workbook is made in a scratch folder and then saved like any other file.
+// Throws TFileError.
+void SaveXlsxFile(const QString& path, const TBatchTable& table);
+
+} // namespace cardcode

@@ -1,0 +1,204 @@
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct TRun {
+    int ExitCode = -1;
+    QByteArray Output;
+    QByteArray Errors;
+};
+
+// Runs cardcode-convert as a script would, with the bytes on its input.
+TRun Convert(const QStringList& arguments, const QByteArray& input = QByteArray())
+{
+    QProcess process;
+    process.start(QStringLiteral(CARDCODE_CONVERT), arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    EXPECT_TRUE(process.waitForFinished(30000));
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
+            process.readAllStandardError()};
+}
+
+// The lines of a text whose every line ends with lineEnd.
+QList<QByteArray> Lines(const QByteArray& text, const QByteArray& lineEnd = "\n")
+{
+    QList<QByteArray> lines;
+    for (qsizetype start = 0; start < text.size();) {
+        const qsizetype end = text.indexOf(lineEnd, start);
+        EXPECT_NE(end, -1) << "a last line without its line end";
+        if (end < 0) break;
+        lines << text.mid(start, end - start);
+        start = end + lineEnd.size();
+    }
+    return lines;
+}
+
+class ConvertCommand : public testing::Test {
+protected:
+    QString Write(const char* name, const QByteArray& bytes)
+    {
+        const QString path = folder.filePath(QString::fromUtf8(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(ConvertCommand, ExitsZeroWhenEveryLineConvertsAndWritesTsvByDefault)
+{
+    const TRun run = Convert({}, "1234567890\r\n077,30211\r\n");
+    EXPECT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+    const QList<QByteArray> lines = Lines(run.Output);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[0].startsWith("來源 (source)\t行 (line)\t輸入 (input)"));
+    EXPECT_TRUE(lines[1].startsWith("-\t1\t1234567890\t已轉換"));
+    EXPECT_TRUE(lines[1].contains("\t150,00722\t18838:00722\t"));
+    EXPECT_TRUE(run.Errors.isEmpty());
+}
+
+TEST_F(ConvertCommand, ExitsOneWhenSomeLinesDidNotConvertAndStillWritesTheirRows)
+{
+    const TRun run = Convert({QStringLiteral("--format"), QStringLiteral("json")}, "42\nnot a card\n281474976710656\n");
+    EXPECT_EQ(run.ExitCode, 1);
+    const QJsonArray rows = QJsonDocument::fromJson(run.Output).array();
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[1].toObject()["status"].toString(), "not-a-number");
+    EXPECT_EQ(rows[2].toObject()["status"].toString(), "out-of-range");
+    EXPECT_EQ(rows[2].toObject()["line"].toInt(), 3);
+}
+
+struct UsageCase {
+    QStringList arguments;
+    const char* said;
+};
+
+class ConvertUsage : public testing::TestWithParam<UsageCase> {};
+
+TEST_P(ConvertUsage, ExitsTwoWithOneLineOnStandardError)
+{
+    const TRun run = Convert(GetParam().arguments);
+    EXPECT_EQ(run.ExitCode, 2);
+    EXPECT_TRUE(run.Output.isEmpty());
+    EXPECT_EQ(run.Errors.count('\n'), 1);
+    EXPECT_TRUE(run.Errors.startsWith("cardcode-convert: ")) << run.Errors.toStdString();
+    EXPECT_TRUE(run.Errors.contains(GetParam().said)) << run.Errors.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mistakes, ConvertUsage,
+    testing::Values(UsageCase{{"--format", "pdf"}, "unknown format 'pdf'"}, UsageCase{{"--colour"}, "unknown option"},
+                    UsageCase{{"--output"}, "--output needs a value"},
+                    UsageCase{{"--format=xlsx"}, "xlsx needs --output"},
+                    UsageCase{{"no-such-file.txt"}, "cannot read 'no-such-file.txt'"},
+                    UsageCase{{"--output", "/no-such-folder/x.tsv"}, "cannot write '/no-such-folder/x.tsv'"}));
+
+TEST_F(ConvertCommand, ReadsFilesInOrderFlaggingAcrossThemWithStandardInputAsDash)
+{
+    const QString first = Write("a.txt", "Card\n1\n2\n");
+    const TRun run = Convert({QStringLiteral("--format=json"), first, QStringLiteral("-")}, "2\n");
+    EXPECT_EQ(run.ExitCode, 0);
+    const QJsonArray rows = QJsonDocument::fromJson(run.Output).array();
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0].toObject()["line"].toInt(), 2);
+    const QJsonObject last = rows[2].toObject();
+    EXPECT_EQ(last["file"].toString(), "-");
+    EXPECT_EQ(last["repeatOf"].toInt(), 3);
+    EXPECT_EQ(last["repeatOfFile"].toString(), first);
+}
+
+TEST_F(ConvertCommand, CsvIsWrittenToTheOutputFileWithAByteOrderMarkAndCrlf)
+{
+    const QString output = folder.filePath("cards.csv");
+    const TRun run = Convert({QStringLiteral("--format"), QStringLiteral("csv"), QStringLiteral("-o"), output},
+                             "\xEF\xBB\xBF" "00722\n");
+    EXPECT_EQ(run.ExitCode, 0);
+    EXPECT_TRUE(run.Output.isEmpty());
+    QFile file(output);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray csv = file.readAll();
+    EXPECT_TRUE(csv.startsWith("\xEF\xBB\xBF來源 (source),行 (line)"));
+    const QList<QByteArray> lines = Lines(csv, "\r\n");
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[1].contains(",00722,已轉換,整數,,722,0000000002D2,0000000722,\"000,00722\","));
+}
+
+TEST_F(ConvertCommand, BadInputGivesRowsOrNothingButNeverACrash)
+{
+    QByteArray binary;
+    for (int i = 0; i < 4096; ++i) binary += static_cast<char>(i * 7 % 256);
+    const QByteArray megabyteLine(1 << 20, '7');
+    struct Case {
+        QByteArray input;
+        int exitCode;
+        int rows;
+    };
+    const Case cases[] = {
+        {"", 0, 0}, {"\n\n\r\n", 0, 0}, {"1\r2\r", 0, 2}, {"Card number\n", 1, 1},
+        {binary, 1, -1}, {"42\n" + megabyteLine + "\n", 1, 2},
+    };
+    for (const Case& c : cases) {
+        const TRun run = Convert({QStringLiteral("--format=json")}, c.input);
+        EXPECT_EQ(run.ExitCode, c.exitCode) << c.input.left(40).toStdString();
+        const QJsonArray rows = QJsonDocument::fromJson(run.Output).array();
+        if (c.rows >= 0) {
+            EXPECT_EQ(rows.size(), c.rows) << c.input.left(40).toStdString();
+        } else {
+            EXPECT_GT(rows.size(), 0);
+        }
+    }
+}
+
+#ifdef CARDCODE_READ_XLSX
+// The workbook read back by openpyxl: every code is a text cell, leading
+// zeros and all, under a frozen header row.
+TEST_F(ConvertCommand, XlsxHoldsEveryCodeAsTextUnderAFrozenHeader)
+{
+    const QString output = folder.filePath(QString::fromUtf8("卡號.xlsx"));
+    const TRun run = Convert({QStringLiteral("--format"), QStringLiteral("xlsx"), QStringLiteral("--output"), output},
+                             "00722\n077,30211\n");
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+
+    QProcess reader;
+    reader.start(QStringLiteral(CARDCODE_READ_XLSX), {output});
+    ASSERT_TRUE(reader.waitForFinished(60000));
+    ASSERT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
+    const QJsonObject sheet = QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+    EXPECT_EQ(sheet["frozen"].toString(), "A2");
+    const QJsonArray rows = sheet["rows"].toArray();
+    ASSERT_EQ(rows.size(), 3);
+    const QJsonArray header = rows[0].toArray();
+    const QJsonArray first = rows[1].toArray();
+    const auto cell = [&](const QJsonArray& row, const char* title) {
+        for (int c = 0; c < header.size(); ++c) {
+            if (header[c].toObject()["value"].toString() == QString::fromUtf8(title)) return row[c].toObject();
+        }
+        return QJsonObject();
+    };
+    EXPECT_EQ(cell(first, "輸入 (input)")["value"].toString(), "00722");
+    EXPECT_EQ(cell(first, "ABA碼 (8H10D)")["value"].toString(), "0000000722");
+    EXPECT_EQ(cell(first, "卡威門禁機 (6H8D)")["value"].toString(), "00000722");
+    for (const QJsonValue value : first) {
+        const QJsonObject c = value.toObject();
+        if (!c["value"].isNull()) {
+            EXPECT_EQ(c["type"].toString(), "s") << c["value"].toVariant().toString().toStdString();
+        }
+    }
+    EXPECT_EQ(cell(rows[2].toArray(), "W26場碼 (W26 facility code)")["value"].toString(), "077");
+    for (const QJsonValue width : sheet["widths"].toArray()) EXPECT_GE(width.toDouble(), 6.0);
+}
+#endif
+
+} // namespace
