@@ -6,12 +6,15 @@
 #include "core/card_intake.h"
 #include "core/conversion_error.h"
 #include "core/radix.h"
+#include "files/saved_file.h"
 #include "ui/cl_colors.h"
+#include "ui/reader_field.h"
 #include "ui/platform/jpeg_picture.h"
 #include "ui/utf8_text.h"
 
 #include <QCoreApplication>
-#include <QInputMethodQueryEvent>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -123,10 +126,15 @@ TFRMTEST::TFRMTEST(TSoundCues& sounds, TErrorBox& errors, TClock clock, QWidget*
     connect(ui->LINE1, &QAction::triggered, this, &TFRMTEST::LINE1Click);
     connect(ui->N2, &QAction::triggered, this, &TFRMTEST::N2Click);
     connect(ui->N1, &QAction::triggered, this, &TFRMTEST::N1Click);
+    connect(ui->N3, &QAction::triggered, this, &TFRMTEST::N3Click);
+    connect(ui->save, &QPushButton::clicked, this, &TFRMTEST::saveClick);
     connect(ui->_close, &QAction::triggered, this, &TFRMTEST::_closeClick);
 
     SetUpEdits();
     PreviewKeys();
+    // Memo1 keeps the input method for the operator's notes.
+    MakeReaderField(*ui->ediIn);
+    MakeReaderField(*ui->_X_HEX2_1);
     // The focus starts in ediIn with its sample number selected, as an edit
     // given the focus from the keyboard has it: the first card replaces it.
     ui->ediIn->setFocus();
@@ -160,16 +168,6 @@ void TFRMTEST::PreviewKeys()
 
 bool TFRMTEST::eventFilter(QObject* watched, QEvent* event)
 {
-    // A card reader is a keyboard: its digits must reach the card and base
-    // fields as digits, even while the operator's input method (Zhuyin, say)
-    // is on. The input method asks the focused field whether it takes part;
-    // these two say no. Memo1 keeps it for the operator's notes.
-    if (event->type() == QEvent::InputMethodQuery && (watched == ui->ediIn || watched == ui->_X_HEX2_1)) {
-        watched->event(event);
-        auto* query = static_cast<QInputMethodQueryEvent*>(event);
-        if (query->queries() & Qt::ImEnabled) query->setValue(Qt::ImEnabled, false);
-        return true;
-    }
     if (event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
     const auto& key = static_cast<const QKeyEvent&>(*event);
     if (watched == ui->ediIn) ediInKeyDown();
@@ -276,11 +274,58 @@ void TFRMTEST::ediInChange()
     SetBackground(*ui->ediIn, *ColorByName(QStringLiteral("clYellow")));
 }
 
-// The menu items 加我LINE, 網址 and 關於 and key-down in the input field have
+// The menu items 加我LINE and 網址 and key-down in the input field have
 // handlers that do nothing.
 void TFRMTEST::ediInKeyDown() {}
 void TFRMTEST::LINE1Click() {}
 void TFRMTEST::N2Click() {}
-void TFRMTEST::N1Click() {}
+
+void TFRMTEST::N1Click()
+{
+    QMessageBox::about(this, QStringLiteral("關於 RFID 轉碼工具"),
+                       QStringLiteral("RFID 轉碼工具 (cardcode) %1\n\n"
+                                      "把門禁卡號轉成門禁機、管理軟體與手機 App 使用的格式。\n"
+                                      "Converts RFID card numbers into the formats access-control devices expect.\n\n"
+                                      "授權 Licence: MIT\nQt %2")
+                           .arg(QStringLiteral(CARDCODE_VERSION), QString::fromLatin1(qVersion())));
+}
+
+TBatchWindow& TFRMTEST::BatchWindow()
+{
+    if (!m_batchWindow) {
+        m_batchWindow = new TBatchWindow(m_sounds, m_errors, [this] {
+            return ui->Memo1->toPlainText().split(QLatin1Char('\n'));
+        }, this);
+    }
+    return *m_batchWindow;
+}
+
+void TFRMTEST::N3Click()
+{
+    TBatchWindow& batch = BatchWindow();
+    batch.show();
+    batch.raise();
+    batch.activateWindow();
+}
+
+void TFRMTEST::saveClick()
+{
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("存檔"), QStringLiteral("記錄.txt"),
+                                                      QStringLiteral("文字檔 (*.txt);;所有檔案 (*)"));
+    if (!path.isEmpty()) SaveLog(path);
+}
+
+bool TFRMTEST::SaveLog(const QString& path)
+{
+    QString text = ui->Memo1->toPlainText();
+    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n'))) text += QLatin1Char('\n');
+    try {
+        SaveWholeFile(path, text.toUtf8(), true);
+        return true;
+    } catch (const TFileError& error) {
+        ShowFailure(QStringLiteral("無法寫入「%1」:%2").arg(error.Path, error.Reason));
+        return false;
+    }
+}
 
 } // namespace cardcode

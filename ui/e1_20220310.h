@@ -3,6 +3,7 @@
 #include "core/card_codes.h"
 #include "log/conversion_log.h"
 #include "log/long_time.h"
+#include "ui/batch_window.h"
 #include "ui/error_box.h"
 #include "ui/memo_log_field.h"
 #include "ui/sound_cues.h"
@@ -49,7 +50,15 @@ public slots:
     void LINE1Click();
     void N2Click();
     void N1Click();
+    void N3Click();
+    void saveClick();
     void _closeClick();
+
+    // Saves the log as the operator sees it, in UTF-8 with the platform's
+    // line ends; a failure is reported in the error box.
+    bool SaveLog(const QString& path);
+    // The batch window, made when first asked for.
+    TBatchWindow& BatchWindow();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -70,6 +79,7 @@ private:
     std::array<QWidget*, std::tuple_size_v<decltype(CodeDisplays)>> m_codeControls{}; // in the order of CodeDisplays
     std::unique_ptr<TMemoLogField> m_logField;
     std::unique_ptr<TConversionLog> m_log;
+    TBatchWindow* m_batchWindow = nullptr;
 };
 
 } // namespace cardcode

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QFileInfo>
 
 namespace cardcode {
@@ -230,7 +231,13 @@ TEST_F(StartAction, EnterOnAButtonPressesThatButtonInstead)
 
     sounds.played.clear();
     Find("save").setFocus();
+    bool saveDialogShown = false;
+    WhenModal([&](QWidget* modal) {
+        saveDialogShown = qobject_cast<QFileDialog*>(modal) != nullptr;
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
     PressEnter("save");
+    EXPECT_TRUE(saveDialogShown);
     EXPECT_TRUE(sounds.played.empty());
 
     Find("clear").setFocus();

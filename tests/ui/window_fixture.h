@@ -4,7 +4,9 @@
 
 #include "ui/e1_20220310.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -12,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 
 inline void PrintTo(const QString& text, std::ostream* os)
@@ -60,6 +63,21 @@ protected:
     }
 
     void PressEnter(const char* name) { QTest::keyClick(&Find(name), Qt::Key_Return); }
+
+    // Runs what the operator does in the next modal window (a dialog, a
+    // message box) once it shows; the test goes on when it closes.
+    static void WhenModal(std::function<void(QWidget*)> act)
+    {
+        auto* poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, [poll, act] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible()) return;
+            poll->stop();
+            poll->deleteLater();
+            act(modal);
+        });
+        poll->start(10);
+    }
 
     TRecordingSounds sounds;
     TRecordingErrorBox errors;

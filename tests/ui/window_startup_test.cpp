@@ -7,6 +7,7 @@
 #include <QInputMethodQueryEvent>
 #include <QMenuBar>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -76,14 +77,15 @@ TEST_F(WindowTest, CloseBoxClosesSilently)
     EXPECT_TRUE(sounds.played.empty());
 }
 
-TEST_F(WindowTest, MenuHoldsSixItemsAndOnlyExitDoesAnything)
+TEST_F(WindowTest, MenuHoldsSixItemsAndTheLinkItemsDoNothing)
 {
     QStringList captions;
     for (QAction* item : Find<QMenuBar>("MainMenu1").actions()) captions << item->objectName() + "=" + item->text();
     EXPECT_EQ(captions, QString::fromUtf8("N3=讀卡轉換 UHF1=UHF轉換 LINE1=加我LINE N2=網址 N1=關於 _close=離開").split(' '));
-    for (const char* item : {"N3", "UHF1", "LINE1", "N2", "N1"}) Find<QAction>(item).trigger();
-    QTest::mouseClick(&Find("save"), Qt::LeftButton);
+    for (const char* item : {"UHF1", "LINE1", "N2"}) Find<QAction>(item).trigger();
     EXPECT_TRUE(window.isVisible());
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    EXPECT_EQ(std::count_if(windows.begin(), windows.end(), [](QWidget* w) { return w->isVisible(); }), 1);
     EXPECT_TRUE(sounds.played.empty());
     EXPECT_EQ(Text("Memo1"), QString::fromUtf8("記錄:"));
 }

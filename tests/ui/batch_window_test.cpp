@@ -1,0 +1,204 @@
+#include "window_fixture.h"
+
+#include "ui/batch_window.h"
+
+#include <QAbstractItemModel>
+#include <QClipboard>
+#include <QFile>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTemporaryDir>
+
+namespace cardcode {
+namespace {
+
+class BatchWindowTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        Find<QAction>("N3").trigger();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&batch));
+        sounds.played.clear();
+    }
+
+    template <typename Control = QWidget>
+    Control& InBatch(const char* name)
+    {
+        auto* control = batch.findChild<Control*>(QString::fromUtf8(name));
+        if (!control) throw std::runtime_error(std::string("no control ") + name);
+        return *control;
+    }
+
+    QAbstractItemModel& Table() { return *InBatch<QTableView>("tblCards").model(); }
+
+    // The text shown in a row and column, the column found by its header.
+    QString Cell(int row, const char* header)
+    {
+        for (int column = 0; column < Table().columnCount(); ++column) {
+            if (Table().headerData(column, Qt::Horizontal).toString() == QString::fromUtf8(header)) {
+                return Table().index(row, column).data().toString();
+            }
+        }
+        throw std::runtime_error(std::string("no column ") + header);
+    }
+
+    void Scan(const QString& card)
+    {
+        QLineEdit& scan = InBatch<QLineEdit>("ediScan");
+        QTest::keyClicks(&scan, card);
+        QTest::keyClick(&scan, Qt::Key_Return);
+    }
+
+    void WaitForLoading()
+    {
+        QSignalSpy loaded(&batch, &TBatchWindow::Loaded);
+        while (batch.IsLoading()) {
+            ASSERT_TRUE(loaded.wait(10000));
+        }
+    }
+
+    TBatchWindow& batch = window.BatchWindow();
+    QTemporaryDir folder;
+};
+
+TEST_F(BatchWindowTest, TheMenuItemOpensIt)
+{
+    EXPECT_TRUE(batch.isVisible());
+    EXPECT_EQ(batch.windowTitle(), QString::fromUtf8("批次轉換 - RFID 轉碼工具"));
+    EXPECT_EQ(batch.focusWidget(), &InBatch("ediScan"));
+}
+
+TEST_F(BatchWindowTest, EachScannedCardIsARowAndTheFocusStaysForTheNext)
+{
+    Scan("1234567890");
+    Scan("42");
+    Scan("1234567890");
+    ASSERT_EQ(Table().rowCount(), 3);
+    EXPECT_EQ(Cell(0, "SOCA八碼"), "150,00722");
+    EXPECT_EQ(Cell(1, "ABA碼"), "0000000042");
+    EXPECT_EQ(Cell(2, "標記"), QString::fromUtf8("重覆 第1行"));
+    EXPECT_EQ(Table().index(2, 0).data(Qt::BackgroundRole), Table().index(2, 0).data(Qt::BackgroundRole));
+    EXPECT_NE(Table().index(2, 0).data(Qt::BackgroundRole), Table().index(1, 0).data(Qt::BackgroundRole));
+    EXPECT_TRUE(InBatch<QLineEdit>("ediScan").text().isEmpty());
+    EXPECT_EQ(batch.focusWidget(), &InBatch("ediScan"));
+    // The reader's tones for each card, and the double tone for the repeat.
+    EXPECT_EQ(sounds.played.size(), 3 * 2 + 2u);
+    EXPECT_EQ(sounds.played.back(), "tone 584 80");
+}
+
+TEST_F(BatchWindowTest, APastedListBecomesRowsWithItsHeaderSetAside)
+{
+    QApplication::clipboard()->setText(QString::fromUtf8("卡號\r\n00722\r\n077,30211\r\n"));
+    QTest::keyClick(&InBatch("tblCards"), Qt::Key_V, Qt::ControlModifier);
+    WaitForLoading();
+    ASSERT_EQ(Table().rowCount(), 2);
+    EXPECT_EQ(Cell(0, "輸入"), "00722");
+    EXPECT_EQ(Cell(0, "ABA碼"), "0000000722");
+    EXPECT_EQ(Cell(1, "讀法"), QString::fromUtf8("場碼,卡號 (只知低24位元)"));
+    EXPECT_TRUE(InBatch<QLabel>("lblSummary").text().contains(QString::fromUtf8("卡號」是表頭")));
+
+    // A list pasted into the reader's field goes to the table too.
+    QApplication::clipboard()->setText("1\n2");
+    QTest::keyClick(&InBatch("ediScan"), Qt::Key_V, Qt::ControlModifier);
+    WaitForLoading();
+    EXPECT_EQ(Table().rowCount(), 4);
+    EXPECT_TRUE(InBatch<QLineEdit>("ediScan").text().isEmpty());
+}
+
+TEST_F(BatchWindowTest, TakingTheLogTakesItsCardsNotItsHeaderOrReports)
+{
+    for (const char* card : {"42", "7", "42"}) {
+        Find<QLineEdit>("ediIn").setText(QString::fromLatin1(card));
+        window.RunStartAction();
+    }
+    batch.TakeLog();
+    WaitForLoading();
+    ASSERT_EQ(Table().rowCount(), 2);
+    EXPECT_EQ(Cell(0, "ABA碼"), "0000000042");
+    EXPECT_EQ(Cell(1, "ABA碼"), "0000000007");
+    EXPECT_EQ(Cell(0, "讀法"), QString::fromUtf8("兩段5碼 (只知低32位元)"));
+}
+
+TEST_F(BatchWindowTest, AFileThatIsNotUtf8IsReadAsBig5)
+{
+    const QString path = folder.filePath("cards.csv");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\xA5\x64\xB8\xB9,\xA9\x6D\xA6\x57\r\n1234567890,\xA4\xFD\xA4\x70\xA9\xFA\r\n");
+    file.close();
+    batch.OpenFile(path);
+    WaitForLoading();
+    ASSERT_EQ(Table().rowCount(), 1);
+    EXPECT_EQ(Cell(0, "輸入"), QString::fromUtf8("1234567890,王小明"));
+    EXPECT_TRUE(InBatch<QLabel>("lblSummary").text().contains(QString::fromUtf8("卡號,姓名")));
+}
+
+TEST_F(BatchWindowTest, AFileThatCannotBeReadIsReportedAndAddsNothing)
+{
+    batch.OpenFile(folder.filePath("missing.txt"));
+    WaitForLoading();
+    EXPECT_EQ(Table().rowCount(), 0);
+    ASSERT_EQ(errors.shown.size(), 1);
+    EXPECT_TRUE(errors.shown[0].contains("missing.txt"));
+}
+
+TEST_F(BatchWindowTest, CopyWritesTheShownColumnsOfTheChosenRowsAsTabSeparatedText)
+{
+    Scan("1234567890");
+    Scan("42");
+    auto& table = InBatch<QTableView>("tblCards");
+    for (int column = 0; column < Table().columnCount(); ++column) {
+        const QString header = Table().headerData(column, Qt::Horizontal).toString();
+        table.setColumnHidden(column, header != QString::fromUtf8("輸入") && header != QString::fromUtf8("SOCA八碼"));
+    }
+    table.selectRow(1);
+    QTest::keyClick(&table, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "42\t000,00042\n");
+    EXPECT_TRUE(QApplication::clipboard()->mimeData()->html().contains("000,00042"));
+}
+
+TEST_F(BatchWindowTest, TheFilterShowsOnlyRepeatsAndClashes)
+{
+    for (const char* card : {"5076483", "1", "172848643", "1"}) Scan(card);
+    batch.SetOnlyFlagged(true);
+    ASSERT_EQ(Table().rowCount(), 2);
+    EXPECT_TRUE(Cell(0, "標記").startsWith(QString::fromUtf8("衝突 第1行 (SOCA八碼")));
+    EXPECT_EQ(Cell(1, "標記"), QString::fromUtf8("重覆 第2行"));
+    batch.SetOnlyFlagged(false);
+    EXPECT_EQ(Table().rowCount(), 4);
+}
+
+TEST_F(BatchWindowTest, AnExportThatFailsSaysWhyAndLeavesNoFile)
+{
+    Scan("1234567890");
+    QFile::remove(folder.path());
+    for (const char* name : {"gone/cards.csv", "gone/cards.xlsx"}) {
+        const QString path = folder.filePath(QString::fromLatin1(name));
+        const bool csv = path.endsWith(".csv");
+        EXPECT_FALSE(csv ? batch.ExportCsv(path) : batch.ExportXlsx(path));
+        EXPECT_FALSE(QFile::exists(path));
+    }
+    ASSERT_EQ(errors.shown.size(), 2);
+    EXPECT_TRUE(errors.shown[0].contains("cards.csv")) << errors.shown[0].toStdString();
+}
+
+TEST_F(BatchWindowTest, ExportedCsvHoldsEveryShownRow)
+{
+    Scan("1234567890");
+    Scan("x");
+    const QString path = folder.filePath(QString::fromUtf8("卡號.csv"));
+    ASSERT_TRUE(batch.ExportCsv(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n");
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[0].startsWith(QString::fromUtf8("\uFEFF行 (line)")));
+    EXPECT_TRUE(lines[1].contains("\"150,00722\""));
+    EXPECT_TRUE(lines[2].contains(QString::fromUtf8("不是數字")));
+}
+
+} // namespace
+} // namespace cardcode

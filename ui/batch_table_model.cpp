@@ -1,0 +1,116 @@
+#include "ui/batch_table_model.h"
+
+#include "ui/utf8_text.h"
+
+#include <QBrush>
+#include <QColor>
+
+namespace cardcode {
+namespace {
+
+// A line of a megabyte would take the table's layout with it; the whole
+// text is in the tooltip (up to a page) and in every export.
+constexpr int ShownCharacters = 200;
+constexpr int TooltipCharacters = 2000;
+
+QString Cut(const QString& text, int characters)
+{
+    return text.size() <= characters ? text : text.left(characters) + QStringLiteral("…");
+}
+
+// Pale enough for the codes on them to read as well as on white.
+const QColor RepeatColor(0xFF, 0xE0, 0xB2);
+const QColor ClashColor(0xFF, 0xCD, 0xD2);
+const QColor NotConvertedColor(0xEE, 0xEE, 0xEE);
+
+} // namespace
+
+TBatchTableModel::TBatchTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+std::size_t TBatchTableModel::AddSource(const std::string& name)
+{
+    m_sourceNames.push_back(name);
+    return m_sourceNames.size() - 1;
+}
+
+void TBatchTableModel::AddRows(std::vector<TBatchRow> rows)
+{
+    if (rows.empty()) return;
+    const int first = rowCount();
+    beginInsertRows(QModelIndex(), first, first + static_cast<int>(rows.size()) - 1);
+    m_batch.Add(std::move(rows));
+    endInsertRows();
+}
+
+void TBatchTableModel::Clear()
+{
+    beginResetModel();
+    m_batch.Clear();
+    m_sourceNames.clear();
+    endResetModel();
+}
+
+bool TBatchTableModel::IsFlagged(int row) const
+{
+    const TBatchRow& r = m_batch.Rows()[static_cast<std::size_t>(row)];
+    return r.RepeatOf || r.Clash32 || r.Clash24;
+}
+
+int TBatchTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_batch.Rows().size());
+}
+
+int TBatchTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_columns.size());
+}
+
+QVariant TBatchTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid()) return {};
+    const auto row = static_cast<std::size_t>(index.row());
+    const TBatchColumn column = m_columns[static_cast<std::size_t>(index.column())];
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole: {
+        const QString text = FromUtf8(RowTexts(m_batch, row, {column}, m_sourceNames).front());
+        return Cut(text, role == Qt::DisplayRole ? ShownCharacters : TooltipCharacters);
+    }
+    case Qt::BackgroundRole: {
+        const TBatchRow& r = m_batch.Rows()[row];
+        if (r.Clash32 || r.Clash24) return QBrush(ClashColor);
+        if (r.RepeatOf) return QBrush(RepeatColor);
+        if (r.Reading.Status != TReadStatus::Converted) return QBrush(NotConvertedColor);
+        return {};
+    }
+    case Qt::ForegroundRole:
+        // Coloured rows keep dark text whatever the desktop's colours.
+        return IsFlagged(index.row()) || m_batch.Rows()[row].Reading.Status != TReadStatus::Converted
+                   ? QVariant(QBrush(Qt::black))
+                   : QVariant();
+    default: return {};
+    }
+}
+
+QVariant TBatchTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
+    const TBatchColumn column = m_columns[static_cast<std::size_t>(section)];
+    if (role == Qt::DisplayRole) return FromUtf8(ColumnShortTitle(column));
+    if (role == Qt::ToolTipRole) return FromUtf8(ColumnTitle(column));
+    return {};
+}
+
+void TFlaggedRowsFilter::SetOnlyFlagged(bool onlyFlagged)
+{
+    m_onlyFlagged = onlyFlagged;
+    invalidateFilter();
+}
+
+bool TFlaggedRowsFilter::filterAcceptsRow(int sourceRow, const QModelIndex&) const
+{
+    return !m_onlyFlagged || static_cast<const TBatchTableModel*>(sourceModel())->IsFlagged(sourceRow);
+}
+
+} // namespace cardcode
