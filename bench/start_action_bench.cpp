@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStringList>
 #include <QTextCursor>
 
@@ -56,6 +57,9 @@ public:
     }
 
     void Clear() { m_window.clearClick(); }
+    void Type(const QString& text) { m_input.setText(text); }
+    // As the operator's click: a failure goes to the (silent) error box.
+    void ClickStart() { m_window.findChild<QPushButton*>("btnStart")->click(); }
 
     void Present() { Present(++m_card); }
 
@@ -142,6 +146,25 @@ void LogMemory(benchmark::State& state)
     }
 }
 BENCHMARK(LogMemory)->Args({100000, 0})->Args({100000, 1000})->Unit(benchmark::kSecond)->Iterations(1);
+
+// A pasted text that is no number, of `bytes` UTF-8 bytes (ASCII, or
+// Chinese with a second argument), and Enter: the action fails at the radix
+// step and the error box is given its message.
+void StartActionOnAPaste(benchmark::State& state)
+{
+    TWindowWithLongLog window(1);
+    const QString unit = state.range(1) ? QString::fromUtf8("卡號") : QStringLiteral("xy");
+    const auto unitBytes = static_cast<int>(unit.toUtf8().size());
+    const QString text = unit.repeated(static_cast<int>(state.range(0)) / unitBytes);
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.Type(text);
+        state.ResumeTiming();
+        window.ClickStart();
+    }
+}
+BENCHMARK(StartActionOnAPaste)->Args({1000000, 0})->Args({1000000, 1})->Args({10000000, 0})->Args({10000000, 1})
+    ->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A tone where there is no sound device: it must not hold up the window.
 void ToneWithoutDevice(benchmark::State& state)

@@ -1,4 +1,5 @@
-# Cross-compiles for 64-bit Windows with Debian's MinGW-w64.
+# Cross-compiles for 64-bit Windows, where the test suites run under Wine,
+# with Debian's MinGW-w64.
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CARDCODE_MINGW_TRIPLET x86_64-w64-mingw32)
 include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64-common.cmake)

@@ -3,6 +3,8 @@
 #include "core/platform/ansi_codepage.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 #include <optional>
 
 namespace cardcode {
@@ -59,6 +61,24 @@ std::string ToAnsi(std::string_view utf8)
     return ansi;
 }
 
+// The bytes one character takes in the code page; what it cannot hold
+// becomes "?", one byte. A pasted page of Chinese asks the code page once
+// per different character of the Basic Multilingual Plane, not once per
+// character.
+std::size_t ScalarAnsiLength(char32_t scalar)
+{
+    const auto asked = [scalar] {
+        const std::size_t bytes = ScalarToAnsi(scalar).size();
+        return bytes == 0 ? std::size_t{1} : bytes;
+    };
+    if (scalar < 0x80) return 1;
+    if (scalar > 0xFFFF) return asked();
+    thread_local std::vector<std::uint8_t> known(0x10000, 0);
+    std::uint8_t& length = known[scalar];
+    if (length == 0) length = static_cast<std::uint8_t>(asked());
+    return length;
+}
+
 } // namespace
 
 bool IsValidUtf8(std::string_view bytes)
@@ -73,7 +93,12 @@ std::size_t AnsiByteLength(std::string_view utf8)
 {
     // Card numbers are ASCII: they need no trip through the code page.
     if (IsAscii(utf8)) return utf8.size();
-    return ToAnsi(utf8).size();
+    std::size_t length = 0;
+    while (!utf8.empty()) {
+        const std::optional<char32_t> scalar = TakeScalar(utf8);
+        length += scalar ? ScalarAnsiLength(*scalar) : 1;
+    }
+    return length;
 }
 
 std::string AnsiCopy(std::string_view utf8, std::size_t first, std::size_t count)

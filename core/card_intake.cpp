@@ -2,6 +2,7 @@
 
 #include "core/ansi_text.h"
 #include "core/integer_syntax.h"
+#include "core/quoted_text.h"
 
 namespace cardcode {
 
@@ -15,11 +16,11 @@ TCardIntake ReadCardInput(std::string_view inputText)
     intake.InRange = value <= CardValueLimit;
     if (intake.InRange) {
         intake.CardValue = value;
-        intake.StatusText = "已輸入:" + intake.InputText;
+        intake.StatusText = "已輸入:" + QuotedText(intake.InputText);
         intake.StatusColor = TStatusColor::cl3DLight;
     } else {
         intake.CardValue = DefaultCardValue;
-        intake.StatusText = "錯誤:" + intake.InputText;
+        intake.StatusText = "錯誤:" + QuotedText(intake.InputText);
         intake.StatusColor = TStatusColor::clYellow;
     }
     intake.LengthText = std::to_string(AnsiByteLength(intake.InputText));

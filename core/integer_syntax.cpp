@@ -1,6 +1,7 @@
 #include "core/integer_syntax.h"
 
 #include "core/conversion_error.h"
+#include "core/quoted_text.h"
 
 namespace cardcode {
 namespace {
@@ -87,7 +88,7 @@ std::int64_t ReadIntegerOr(std::string_view text, std::int64_t fallback)
 std::int64_t ReadInteger(std::string_view text)
 {
     if (const auto value = ParseInteger(text)) return *value;
-    throw TConversionError("'" + std::string(text) + "' is not a valid integer value");
+    throw TConversionError("'" + QuotedText(text) + "' is not a valid integer value");
 }
 
 } // namespace cardcode

@@ -18,7 +18,7 @@ std::optional<std::int64_t> ParseInteger(std::string_view text);
 std::int64_t ReadIntegerOr(std::string_view text, std::int64_t fallback);
 
 // Strict reading: an invalid text throws TConversionError with
-// "'<text>' is not a valid integer value".
+// "'<text>' is not a valid integer value", the text as QuotedText gives it.
 std::int64_t ReadInteger(std::string_view text);
 
 } // namespace cardcode

@@ -9,7 +9,6 @@
 #include "files/saved_file.h"
 #include "ui/cl_colors.h"
 #include "ui/reader_field.h"
-#include "ui/platform/jpeg_picture.h"
 #include "ui/utf8_text.h"
 
 #include <QCoreApplication>
@@ -110,8 +109,8 @@ TFRMTEST::TFRMTEST(TSoundCues& sounds, TErrorBox& errors, TClock clock, QWidget*
     ui->setupUi(this);
     move(364, 56);
     ApplyStoredLook();
-    ui->Image1->setPixmap(QPixmap::fromImage(LoadJpegPicture(QStringLiteral(":/pictures/contact-web.jpg"))));
-    ui->Image2->setPixmap(QPixmap::fromImage(LoadJpegPicture(QStringLiteral(":/pictures/contact-chat.jpg"))));
+    ui->Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/contact-web.jpg")));
+    ui->Image2->setPixmap(QPixmap(QStringLiteral(":/pictures/contact-chat.jpg")));
 
     for (std::size_t i = 0; i < CodeDisplays.size(); ++i) {
         m_codeControls[i] = findChild<QWidget*>(FromUtf8(CodeDisplays[i].Control));

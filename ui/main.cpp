@@ -26,6 +26,11 @@ void ReportNoDesktop(QtMsgType type, const QMessageLogContext&, const QString&)
 
 int main(int argc, char* argv[])
 {
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    // Qt 6 scales to the display's density by itself; Qt 5 is asked to.
+    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+#endif
     const QtMessageHandler previous = qInstallMessageHandler(ReportNoDesktop);
     QApplication application(argc, argv);
     qInstallMessageHandler(previous);

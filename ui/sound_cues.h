@@ -10,7 +10,8 @@ class TSoundCues {
 public:
     virtual ~TSoundCues() = default;
 
-    // Returns when the tone has been played.
+    // Plays after the tones asked for before it, each at its full length;
+    // returns at once, so the window never waits for a tone.
     virtual void Tone(std::uint32_t hertz, std::uint32_t milliseconds) = 0;
 
     // Returns at once. Types: DefaultSound, CriticalStopSound.

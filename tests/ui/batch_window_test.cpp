@@ -3,6 +3,7 @@
 #include "ui/batch_window.h"
 
 #include <QAbstractItemModel>
+#include <QAction>
 #include <QClipboard>
 #include <QFile>
 #include <QLineEdit>

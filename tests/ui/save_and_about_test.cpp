@@ -1,5 +1,6 @@
 #include "window_fixture.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>

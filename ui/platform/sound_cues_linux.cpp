@@ -1,6 +1,7 @@
 #include "ui/platform/platform_sound_cues.h"
 
 #include "ui/platform/alsa_tone.h"
+#include "ui/platform/tone_queue.h"
 
 #include <canberra.h>
 
@@ -9,27 +10,24 @@ namespace {
 
 class TLinuxSoundCues : public TSoundCues {
 public:
-    TLinuxSoundCues()
-    {
-        SilenceAlsaErrors();
-        if (ca_context_create(&m_context) != CA_SUCCESS) m_context = nullptr;
-    }
     ~TLinuxSoundCues() override
     {
         if (m_context) ca_context_destroy(m_context);
     }
-    TLinuxSoundCues(const TLinuxSoundCues&) = delete;
-    TLinuxSoundCues& operator=(const TLinuxSoundCues&) = delete;
 
-    void Tone(std::uint32_t hertz, std::uint32_t milliseconds) override
-    {
-        PlayAlsaTone("default", hertz, milliseconds);
-    }
+    // Played through ALSA on the queue's thread.
+    void Tone(std::uint32_t hertz, std::uint32_t milliseconds) override { m_tones.Play(hertz, milliseconds); }
 
     // The sound theme's names for the two alert sounds; playing is
-    // asynchronous and a missing sound or device is no concern of ours.
+    // asynchronous and a missing sound or device is no concern of ours. The
+    // context is made when first needed: it costs start-up time.
     void SystemSound(std::uint32_t type) override
     {
+        if (!m_triedContext) {
+            m_triedContext = true;
+            SilenceAlsaErrors();
+            if (ca_context_create(&m_context) != CA_SUCCESS) m_context = nullptr;
+        }
         if (!m_context) return;
         const char* event = type == CriticalStopSound ? "dialog-error" : "message";
         ca_context_play(m_context, 0, CA_PROP_EVENT_ID, event, nullptr);
@@ -37,6 +35,11 @@ public:
 
 private:
     ca_context* m_context = nullptr;
+    bool m_triedContext = false;
+    // Last, so that it is gone (its closing tone played) before the rest.
+    TToneQueue m_tones{[](std::uint32_t hertz, std::uint32_t milliseconds) {
+        PlayAlsaTone("default", hertz, milliseconds);
+    }};
 };
 
 } // namespace

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace cardcode {
+
+// What the operator typed, as the tool repeats it back in the status line
+// and in an error message: whole, unless it runs beyond a few hundred
+// characters, when its start and "…" stand for it. A paste of megabytes laid
+// out in a line or a message box would freeze the window for seconds.
+inline constexpr std::size_t QuotedCharacters = 300;
+
+std::string QuotedText(std::string_view utf8);
+
+} // namespace cardcode
