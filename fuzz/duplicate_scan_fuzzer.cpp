@@ -12,7 +12,7 @@
 namespace {
 
 // Bytes become a log and a run of cards: each byte picks a line from a small
-// alphabet (so repeats are common), a card, or a hand edit.
+// alphabet (so repeats are common), a card, or a hand edit of a few lines.
 class TByteReader {
 public:
     TByteReader(const std::uint8_t* data, std::size_t size) : m_data(data), m_size(size) {}
@@ -64,10 +64,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (bytes.More() && cards < 64) {
         const unsigned command = bytes.Next();
         if (command < 32) {
+            // The operator's typing: a few lines somewhere replaced by others,
+            // or (rarely) the whole log.
+            const std::size_t first = command == 0 ? 0 : bytes.Next() % 16;
+            const std::size_t removed = command == 0 ? product.lines.size() : bytes.Next() % 4;
             std::vector<std::string> lines(command % 12);
             for (std::string& line : lines) line = Line(bytes.Next());
-            product.EditByHand(lines);
-            reference.EditByHand(lines);
+            product.EditByHand(first, removed, lines);
+            reference.EditByHand(first, removed, lines);
             continue;
         }
         ++cards;

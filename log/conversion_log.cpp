@@ -13,12 +13,20 @@ TConversionLog::TConversionLog(TLogField& field) : m_field(field) {}
 
 void TConversionLog::SyncWithField()
 {
-    const std::uint64_t handEdits = m_field.HandEditCount();
-    if (m_syncedHandEdits == handEdits) return;
-    m_index.Clear();
-    const std::size_t count = m_field.LineCount();
-    for (std::size_t i = 0; i < count; ++i) m_index.Append(m_field.Line(i));
-    m_syncedHandEdits = handEdits;
+    const std::optional<TLineChange> change = m_field.TakeHandEdits();
+    if (!m_synced) {
+        m_index.Clear();
+        const std::size_t count = m_field.LineCount();
+        for (std::size_t i = 0; i < count; ++i) m_index.Append(m_field.Line(i));
+        m_synced = true;
+        return;
+    }
+    if (!change) return;
+    // Only the lines the edits touched are read again.
+    for (std::size_t i = 0; i < change->Removed; ++i) m_index.EraseLine(change->First);
+    for (std::size_t i = 0; i < change->Added; ++i) {
+        m_index.Insert(change->First + i, m_field.Line(change->First + i));
+    }
 }
 
 std::size_t TConversionLog::AppendLine(const std::string& text)
@@ -81,7 +89,9 @@ void TConversionLog::ResetLog(const TTimeOfDay& now)
     m_field.ClearLines();
     m_index.Clear();
     AppendLine("記錄  " + AnsiCopy(LongTimeText(now), 6, 5));
-    m_syncedHandEdits = m_field.HandEditCount();
+    // Edits made before Clear are gone with the lines they touched.
+    m_field.TakeHandEdits();
+    m_synced = true;
 }
 
 } // namespace cardcode

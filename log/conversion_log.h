@@ -12,8 +12,8 @@
 namespace cardcode {
 
 // The on-screen log of conversions. The field holds the lines; this class
-// keeps a mirror of them to find repeats quickly, and rebuilds the mirror
-// from the field whenever the operator has edited it by hand.
+// keeps a mirror of them to find repeats quickly, and brings the lines the
+// operator has edited by hand into it before each scan.
 class TConversionLog {
 public:
     explicit TConversionLog(TLogField& field);
@@ -33,7 +33,8 @@ private:
 
     TLogField& m_field;
     TLineIndex m_index;
-    std::optional<std::uint64_t> m_syncedHandEdits;
+    bool m_synced = false; // the mirror was read from the field once
+
 };
 
 } // namespace cardcode

@@ -14,28 +14,80 @@ void TLineIndex::Clear()
     *this = TLineIndex();
 }
 
-std::size_t TLineIndex::Append(std::string_view text)
+std::size_t TLineIndex::TextId(std::string_view text)
 {
     const auto [entry, isNew] = m_textIds.try_emplace(std::string(text), m_slotsOfText.size());
     if (isNew) m_slotsOfText.emplace_back();
-    const std::size_t textId = entry->second;
-    const std::size_t slot = m_textOfSlot.size();
-    m_textOfSlot.push_back(textId);
+    return entry->second;
+}
 
-    // A Fenwick node n covers the slots (n - lowbit(n), n]; the new node's
-    // sum is its own 1 plus the live slots the nodes below it already hold.
-    const std::size_t node = slot + 1;
-    long sum = 1;
-    for (std::size_t child = node - 1, stop = node - LowestBit(node); child > stop; child -= LowestBit(child)) {
-        sum += m_liveTree[child - 1];
+// Adds `free` free slots and one more at the end, and returns that one.
+std::size_t TLineIndex::AddSlots(std::size_t free)
+{
+    for (std::size_t i = 0; i <= free; ++i) {
+        // A Fenwick node n covers the slots (n - lowbit(n), n]; a new node's
+        // sum is what the nodes below it already hold.
+        const std::size_t node = m_textOfSlot.size() + 1;
+        long sum = 0;
+        for (std::size_t child = node - 1, stop = node - LowestBit(node); child > stop; child -= LowestBit(child)) {
+            sum += m_liveTree[child - 1];
+        }
+        m_liveTree.push_back(sum);
+        m_textOfSlot.push_back(Free);
     }
-    m_liveTree.push_back(sum);
-    ++m_liveCount;
+    return m_textOfSlot.size() - 1;
+}
 
+void TLineIndex::Fill(std::size_t slot, std::size_t textId)
+{
+    m_textOfSlot[slot] = textId;
+    AddToCount(slot, 1);
+    ++m_liveCount;
     auto& slots = m_slotsOfText[textId];
-    if (!slots.empty()) m_repeated.insert(*slots.rbegin());
-    slots.insert(slots.end(), slot);
+    const auto it = slots.insert(slot).first;
+    if (it != slots.begin()) m_repeated.insert(*std::prev(it));
+    if (std::next(it) != slots.end()) m_repeated.insert(slot);
+}
+
+std::size_t TLineIndex::Append(std::string_view text)
+{
+    const std::size_t textId = TextId(text);
+    const std::size_t slot = AddSlots(Room);
+    Fill(slot, textId);
     return slot;
+}
+
+std::size_t TLineIndex::Insert(std::size_t line, std::string_view text)
+{
+    if (line >= m_liveCount) return Append(text);
+    const std::size_t textId = TextId(text);
+    for (;;) {
+        const std::size_t next = SlotOfLine(line);
+        const std::size_t first = line == 0 ? 0 : SlotOfLine(line - 1) + 1;
+        if (first < next) {
+            // The middle of the room, so that more lines fit either side.
+            const std::size_t slot = first + (next - first) / 2;
+            Fill(slot, textId);
+            return slot;
+        }
+        MakeRoom();
+    }
+}
+
+// Gives every line its room again, keeping the order.
+void TLineIndex::MakeRoom()
+{
+    std::vector<std::size_t> lines;
+    lines.reserve(m_liveCount);
+    for (const std::size_t textId : m_textOfSlot) {
+        if (textId != Free) lines.push_back(textId);
+    }
+    m_textOfSlot.clear();
+    m_liveTree.clear();
+    m_repeated.clear();
+    m_liveCount = 0;
+    for (auto& slots : m_slotsOfText) slots.clear();
+    for (const std::size_t textId : lines) Fill(AddSlots(Room), textId);
 }
 
 void TLineIndex::Erase(std::size_t slot)
@@ -49,7 +101,7 @@ void TLineIndex::Erase(std::size_t slot)
         m_repeated.erase(slot);
     }
     slots.erase(it);
-    m_textOfSlot[slot] = Erased;
+    m_textOfSlot[slot] = Free;
     AddToCount(slot, -1);
     --m_liveCount;
 }
@@ -66,6 +118,23 @@ std::size_t TLineIndex::IndexOf(std::size_t slot) const
     long before = 0;
     for (std::size_t node = slot; node > 0; node -= LowestBit(node)) before += m_liveTree[node - 1];
     return static_cast<std::size_t>(before);
+}
+
+// The live slot with `line` live slots before it: down the Fenwick tree
+// from its largest power of two.
+std::size_t TLineIndex::SlotOfLine(std::size_t line) const
+{
+    std::size_t step = 1;
+    while (step * 2 <= m_liveTree.size()) step *= 2;
+    std::size_t node = 0;
+    auto before = static_cast<long>(line);
+    for (; step > 0; step /= 2) {
+        if (node + step <= m_liveTree.size() && m_liveTree[node + step - 1] <= before) {
+            node += step;
+            before -= m_liveTree[node - 1];
+        }
+    }
+    return node;
 }
 
 std::optional<std::size_t> TLineIndex::FirstRepeatedFrom(std::size_t from) const

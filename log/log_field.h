@@ -1,7 +1,10 @@
 #pragma once
 
+#include "log/line_change.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,9 +30,10 @@ public:
 
     virtual void PlayTone(std::uint32_t hertz, std::uint32_t milliseconds) = 0;
 
-    // Moves whenever the lines change other than through the calls above,
-    // above all when the operator types into the field.
-    virtual std::uint64_t HandEditCount() const = 0;
+    // What has changed in the lines other than through the calls above (the
+    // operator typing into the field, above all) since last asked, as one
+    // change; nothing when nothing has.
+    virtual std::optional<TLineChange> TakeHandEdits() = 0;
 };
 
 } // namespace cardcode

@@ -8,14 +8,39 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
+#include <utility>
+
 namespace cardcode {
 
 TMemoLogField::TMemoLogField(QPlainTextEdit& memo, QLabel& conversions, QLabel& duplicates, TSoundCues& sounds)
     : m_memo(memo), m_conversions(conversions), m_duplicates(duplicates), m_sounds(sounds)
 {
-    connect(m_memo.document(), &QTextDocument::contentsChange, this, [this] {
-        if (!m_editing) ++m_handEdits;
-    });
+    m_lineCount = LineCount();
+    connect(m_memo.document(), &QTextDocument::contentsChange, this,
+            [this](int position, int, int added) { Changed(position, added); });
+}
+
+// The blocks from the one at the change's start to the one at the end of
+// what it put in are all it can have touched; the lines after them are
+// those that were after them before.
+void TMemoLogField::Changed(int position, int added)
+{
+    const std::size_t linesBefore = m_lineCount;
+    m_lineCount = LineCount();
+    if (m_editing) return;
+    const QTextDocument* document = m_memo.document();
+    const int end = std::min(position + added, document->characterCount() - 1);
+    const auto first = static_cast<std::size_t>(document->findBlock(position).blockNumber());
+    const auto last = static_cast<std::size_t>(document->findBlock(end).blockNumber());
+    const std::size_t keptAtEnd = m_lineCount > last ? m_lineCount - last - 1 : 0;
+    const TLineChange change = ChangeKeeping(first, keptAtEnd, linesBefore, m_lineCount);
+    m_handEdits = m_handEdits ? Merged(*m_handEdits, change, linesBefore) : change;
+}
+
+std::optional<TLineChange> TMemoLogField::TakeHandEdits()
+{
+    return std::exchange(m_handEdits, std::nullopt);
 }
 
 template <typename Edit>

@@ -12,7 +12,8 @@ namespace cardcode {
 
 // The log's lines are the text blocks of Memo1; wrapping is only how a long
 // line is shown. Every change the log does not make itself, the operator
-// typing into the field above all, counts as a hand edit.
+// typing into the field above all, is a hand edit, and the lines it touched
+// are kept for the log to read again.
 class TMemoLogField : public QObject, public TLogField {
 public:
     TMemoLogField(QPlainTextEdit& memo, QLabel& conversions, QLabel& duplicates, TSoundCues& sounds);
@@ -28,17 +29,19 @@ public:
 
     void PlayTone(std::uint32_t hertz, std::uint32_t milliseconds) override;
 
-    std::uint64_t HandEditCount() const override { return m_handEdits; }
+    std::optional<TLineChange> TakeHandEdits() override;
 
 private:
     template <typename Edit>
     void OwnEdit(Edit edit);
+    void Changed(int position, int added);
 
     QPlainTextEdit& m_memo;
     QLabel& m_conversions;
     QLabel& m_duplicates;
     TSoundCues& m_sounds;
-    std::uint64_t m_handEdits = 0;
+    std::optional<TLineChange> m_handEdits;
+    std::size_t m_lineCount = 0; // as the last change left it
     bool m_editing = false;
 };
 

@@ -43,6 +43,7 @@ public:
     }
 
     bool OneIn(unsigned n) { return m_random() % n == 0; }
+    std::size_t Below(std::size_t n) { return m_random() % n; }
 
 private:
     template <typename T>
@@ -78,6 +79,15 @@ TEST(DuplicateScan, MatchesTheLiteralRuleOnGeneratedLogs)
                 const std::vector<std::string> lines = generate.Lines();
                 product.EditByHand(lines);
                 reference.EditByHand(lines);
+            }
+            // A few edits of a few lines between two cards, as typing makes.
+            while (generate.OneIn(3)) {
+                const std::size_t first = generate.Below(product.lines.size() + 2);
+                const std::size_t removed = generate.Below(3);
+                std::vector<std::string> added(generate.Below(3));
+                for (std::string& line : added) line = generate.Line();
+                product.EditByHand(first, removed, added);
+                reference.EditByHand(first, removed, added);
             }
             const TCardCodes codes = BuildCardCodes(generate.Card());
 

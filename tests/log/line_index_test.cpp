@@ -9,16 +9,37 @@
 namespace cardcode {
 namespace {
 
-// The index against a plain vector of lines under random appends and erases.
+// The slots of the lines, in order, found through IndexOf alone: a live
+// slot has one more line after it than before.
+std::vector<std::size_t> LiveSlots(const TLineIndex& index)
+{
+    std::vector<std::size_t> slots;
+    for (std::size_t slot = 0; slots.size() < index.LineCount(); ++slot) {
+        if (index.IndexOf(slot + 1) > index.IndexOf(slot)) slots.push_back(slot);
+    }
+    return slots;
+}
+
+// The index against a plain vector of lines under random appends, inserts
+// (which may renumber the slots) and erases.
 TEST(LineIndex, KeepsIndicesAndRepeatsOfAPlainList)
 {
     std::mt19937 random(7);
     TLineIndex index;
     std::vector<std::pair<std::size_t, std::string>> lines; // slot, text
     for (int step = 0; step < 3000; ++step) {
-        if (lines.empty() || random() % 3 != 0) {
+        const auto choice = random() % 6;
+        if (lines.empty() || choice < 3) {
             const std::string text(1, static_cast<char>('a' + random() % 5));
             lines.emplace_back(index.Append(text), text);
+        } else if (choice == 3) {
+            // Lines put in at one place, again and again, run out of room.
+            const std::size_t at = random() % 2 == 0 ? lines.size() / 2 : random() % (lines.size() + 1);
+            const std::string text(1, static_cast<char>('a' + random() % 5));
+            index.Insert(at, text);
+            lines.insert(lines.begin() + static_cast<long>(at), {0, text});
+            const std::vector<std::size_t> slots = LiveSlots(index);
+            for (std::size_t i = 0; i < lines.size(); ++i) lines[i].first = slots[i];
         } else {
             const std::size_t at = random() % lines.size();
             index.Erase(lines[at].first);

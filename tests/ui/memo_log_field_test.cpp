@@ -2,6 +2,8 @@
 
 #include "ui/memo_log_field.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -9,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -67,15 +70,49 @@ TEST_F(MemoLogField, AppendsAfterTheLastLineAndDeletesWholeLines)
     }
 }
 
-TEST_F(MemoLogField, CountsOnlyChangesItDidNotMakeAsHandEdits)
+TEST_F(MemoLogField, ReportsNoneOfItsOwnChangesAsHandEdits)
 {
-    const std::uint64_t before = field.HandEditCount();
+    field.TakeHandEdits();
     field.AppendLine("1234567890  轉成  18838:00722");
     field.DeleteLine(0);
     field.ClearLines();
-    EXPECT_EQ(field.HandEditCount(), before);
+    EXPECT_EQ(field.TakeHandEdits(), std::nullopt);
     memo.textCursor().insertText("x");
-    EXPECT_GT(field.HandEditCount(), before);
+    EXPECT_EQ(field.TakeHandEdits(), (TLineChange{0, 0, 1}));
+}
+
+// Whatever the operator types where, the lines the reported change names,
+// read again into a copy of the lines as they were, give the lines as they
+// are.
+TEST_F(MemoLogField, HandEditsNameEveryLineTheOperatorChanged)
+{
+    std::mt19937 random(5);
+    for (const char* line : {"記錄:", "0000000001  轉成  00000:00001", "a", "", "b"}) field.AppendLine(line);
+    std::vector<std::string> mirror = Lines();
+    QApplication::clipboard()->setText("p\nq");
+    memo.setFocus();
+    for (int step = 0; step < 400; ++step) {
+        QTextCursor caret = memo.textCursor();
+        caret.setPosition(static_cast<int>(random() % static_cast<unsigned>(memo.document()->characterCount())));
+        memo.setTextCursor(caret);
+        switch (random() % 6) {
+        case 0: QTest::keyClick(&memo, Qt::Key_Return); break;
+        case 1: QTest::keyClick(&memo, Qt::Key_Backspace); break;
+        case 2: QTest::keyClick(&memo, Qt::Key_Delete); break;
+        case 3: QTest::keyClick(&memo, Qt::Key_V, Qt::ControlModifier); break;
+        default: QTest::keyClick(&memo, Qt::Key_X); break;
+        }
+        if (random() % 4 != 0) continue;
+        if (const std::optional<TLineChange> change = field.TakeHandEdits()) {
+            ASSERT_LE(change->First + change->Removed, mirror.size());
+            const auto first = mirror.begin() + static_cast<long>(change->First);
+            mirror.erase(first, first + static_cast<long>(change->Removed));
+            for (std::size_t i = 0; i < change->Added; ++i) {
+                mirror.insert(mirror.begin() + static_cast<long>(change->First + i), field.Line(change->First + i));
+            }
+        }
+        ASSERT_EQ(mirror, Lines()) << "step " << step;
+    }
 }
 
 // The log's own edits are not the operator's to undo: Ctrl+Z must not bring

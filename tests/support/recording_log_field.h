@@ -2,7 +2,9 @@
 
 #include "log/log_field.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,12 +21,21 @@ public:
     std::string duplicateCaption = "重覆___次";
     std::vector<Tone> tones;
 
-    // What the operator does by typing into the field.
-    void EditByHand(std::vector<std::string> newLines)
+    // What the operator does by typing into the field: from line `first`
+    // on, `removed` lines give way to `added` ones.
+    void EditByHand(std::size_t first, std::size_t removed, const std::vector<std::string>& added)
     {
-        lines = std::move(newLines);
-        ++m_handEdits;
+        first = std::min(first, lines.size());
+        removed = std::min(removed, lines.size() - first);
+        const std::size_t before = lines.size();
+        const auto at = lines.begin() + static_cast<long>(first);
+        lines.insert(lines.erase(at, at + static_cast<long>(removed)), added.begin(), added.end());
+        const TLineChange change{first, removed, added.size()};
+        m_handEdits = m_handEdits ? Merged(*m_handEdits, change, before) : change;
     }
+
+    // Every line replaced by hand.
+    void EditByHand(const std::vector<std::string>& newLines) { EditByHand(0, lines.size(), newLines); }
 
     std::size_t LineCount() const override { return lines.size(); }
     std::string Line(std::size_t index) const override { return lines.at(index); }
@@ -34,10 +45,10 @@ public:
     void SetConversionCaption(std::string_view caption) override { conversionCaption = caption; }
     void SetDuplicateCaption(std::string_view caption) override { duplicateCaption = caption; }
     void PlayTone(std::uint32_t hertz, std::uint32_t milliseconds) override { tones.emplace_back(hertz, milliseconds); }
-    std::uint64_t HandEditCount() const override { return m_handEdits; }
+    std::optional<TLineChange> TakeHandEdits() override { return std::exchange(m_handEdits, std::nullopt); }
 
 private:
-    std::uint64_t m_handEdits = 0;
+    std::optional<TLineChange> m_handEdits;
 };
 
 } // namespace cardcode
