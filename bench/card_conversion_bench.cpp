@@ -10,8 +10,8 @@
 namespace cardcode {
 namespace {
 
-// One card the way the Start action converts it: intake, the code set with
-// its display texts, and the four radix renderings.
+// One card the way the Start action converts it: intake, the code set and
+// the four radix renderings.
 void WholeCardConversion(benchmark::State& state)
 {
     const std::array<std::string, 4> inputs = {"1234567890", "0004242424", "281474976710655", "$FFFFFF"};
@@ -20,7 +20,7 @@ void WholeCardConversion(benchmark::State& state)
         const std::string& input = inputs[next++ % inputs.size()];
         const TCardIntake intake = ReadCardInput(input);
         const TCardCodes codes = BuildCardCodes(intake.CardValue);
-        for (const TCodeDisplay& display : CodeDisplays) benchmark::DoNotOptimize(DisplayText(codes, display));
+        benchmark::DoNotOptimize(codes);
         benchmark::DoNotOptimize(RenderRadixTexts(intake.InputText, "2"));
     }
 }

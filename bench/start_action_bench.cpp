@@ -1,10 +1,11 @@
 #include "literal_duplicate_scan.h"
 
 #include "core/card_codes.h"
-#include "ui/platform/alsa_tone.h"
 #include "ui/e1_20220310.h"
-#include "ui/platform/fonts.h"
 #include "ui/memo_log_field.h"
+#include "ui/platform/alsa_tone.h"
+#include "ui/platform/fonts.h"
+#include "ui/platform/tone_queue.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -18,8 +19,10 @@
 
 #include <malloc.h>
 
+#include <chrono>
 #include <cstdint>
 #include <limits>
+#include <thread>
 
 namespace cardcode {
 namespace {
@@ -146,6 +149,44 @@ void LogMemory(benchmark::State& state)
     }
 }
 BENCHMARK(LogMemory)->Args({100000, 0})->Args({100000, 1000})->Unit(benchmark::kSecond)->Iterations(1);
+
+// Tones of their real length on the platforms' queue, as Beep plays them.
+class TRealLengthSounds : public TSoundCues {
+public:
+    void Tone(std::uint32_t hertz, std::uint32_t milliseconds) override { m_tones.Play(hertz, milliseconds); }
+    void SystemSound(std::uint32_t) override {}
+
+private:
+    TToneQueue m_tones{[](std::uint32_t, std::uint32_t milliseconds) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    }};
+};
+
+// Yesterday's log pasted back, fifty copies of one card, then a card: the
+// scan removes 49 repeats, a double tone each, and the action returns
+// while they play.
+void StartActionOnAPastedLog(benchmark::State& state)
+{
+    TRealLengthSounds sounds;
+    TNoErrorBox errors;
+    TFRMTEST window(sounds, errors);
+    window.show();
+    auto& memo = *window.findChild<QPlainTextEdit*>("Memo1");
+    auto& input = *window.findChild<QLineEdit*>("ediIn");
+    QStringList log{QString::fromUtf8("記錄:")};
+    for (int copy = 0; copy < state.range(0); ++copy) log << QString::fromUtf8("0000000042  轉成  00000:00042");
+    const QString pasted = log.join('\n');
+    std::int64_t card = 900000000;
+    for (auto _ : state) {
+        state.PauseTiming();
+        memo.setPlainText(pasted);
+        input.setText(QString::number(++card));
+        state.ResumeTiming();
+        window.RunStartAction();
+    }
+}
+BENCHMARK(StartActionOnAPastedLog)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 // A pasted text that is no number, of `bytes` UTF-8 bytes (ASCII, or
 // Chinese with a second argument), and Enter: the action fails at the radix

@@ -79,12 +79,4 @@ TCardCodes BuildCardCodes(std::int64_t cardValue)
     return c;
 }
 
-std::string DisplayText(const TCardCodes& codes, const TCodeDisplay& display)
-{
-    const std::string& code = codes.*display.Code;
-    std::string text;
-    text.reserve(display.Label.size() + code.size());
-    return text.append(display.Label).append(code);
-}
-
 } // namespace cardcode

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 namespace cardcode {
 
@@ -26,28 +24,5 @@ struct TCardCodes {
 };
 
 TCardCodes BuildCardCodes(std::int64_t cardValue);
-
-// Which window field shows which code, in the order they are written.
-struct TCodeDisplay {
-    std::string_view Control;
-    std::string_view Label;
-    std::string TCardCodes::*Code;
-};
-
-inline const std::array<TCodeDisplay, 11> CodeDisplays = {{
-    {"ediOut2", "", &TCardCodes::Aba10},
-    {"ediOut3", "", &TCardCodes::FacilityCard},
-    {"ediOut4", "", &TCardCodes::SoyalCode},
-    {"ediOut5", "", &TCardCodes::FeiqiCode},
-    {"_AA01", "手機APP讀出的數字:", &TCardCodes::ReversedHex},
-    {"_AA02", "反碼10D:  ", &TCardCodes::Reversed10},
-    {"_AA03", "卡威門禁機:", &TCardCodes::Kawei8},
-    {"_AA04", "反碼8D1:", &TCardCodes::Low20Dec},
-    {"_AA05", "反碼8D2:", &TCardCodes::ReversedLow20Dec},
-    {"_AA06", "反推碼用:", &TCardCodes::SplitHex},
-    {"_AA07", "反推碼用:", &TCardCodes::SplitHexDec},
-}};
-
-std::string DisplayText(const TCardCodes& codes, const TCodeDisplay& display);
 
 } // namespace cardcode

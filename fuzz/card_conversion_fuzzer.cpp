@@ -45,7 +45,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(AllDigits(codes.Aba10, 10) && AllDigits(codes.Reversed10, 10) && AllDigits(codes.Kawei8, 8));
     Require(codes.SoyalCode.size() == 11 && codes.FacilityCard.size() == 9 && codes.FeiqiCode.size() == 11);
     Require(codes.SplitHex.size() == 8 || codes.SplitHex.size() == 9);
-    for (const cardcode::TCodeDisplay& display : cardcode::CodeDisplays) (void)cardcode::DisplayText(codes, display);
 
     for (const cardcode::TRadixStep step : cardcode::RadixSteps) {
         try {

@@ -8,6 +8,7 @@
 #include "core/radix.h"
 #include "files/saved_file.h"
 #include "ui/cl_colors.h"
+#include "ui/code_displays.h"
 #include "ui/reader_field.h"
 #include "ui/utf8_text.h"
 
@@ -112,9 +113,6 @@ TFRMTEST::TFRMTEST(TSoundCues& sounds, TErrorBox& errors, TClock clock, QWidget*
     ui->Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/contact-web.jpg")));
     ui->Image2->setPixmap(QPixmap(QStringLiteral(":/pictures/contact-chat.jpg")));
 
-    for (std::size_t i = 0; i < CodeDisplays.size(); ++i) {
-        m_codeControls[i] = findChild<QWidget*>(FromUtf8(CodeDisplays[i].Control));
-    }
     m_logField = std::make_unique<TMemoLogField>(*ui->Memo1, *ui->Memo_A02, *ui->Memo_A03, m_sounds);
     m_log = std::make_unique<TConversionLog>(*m_logField);
 
@@ -213,12 +211,12 @@ void TFRMTEST::RunStartAction()
     ui->_X_HEX1_1->setText(FromUtf8(intake.LengthText));
 
     const TCardCodes codes = BuildCardCodes(intake.CardValue);
-    for (std::size_t i = 0; i < CodeDisplays.size(); ++i) {
-        const QString text = FromUtf8(DisplayText(codes, CodeDisplays[i]));
-        if (auto* edit = qobject_cast<QLineEdit*>(m_codeControls[i])) {
-            edit->setText(text);
+    for (const TCodeDisplay& display : CodeDisplays) {
+        const QString code = FromUtf8(codes.*display.Code);
+        if (display.Field) {
+            (ui.get()->*display.Field)->setText(code);
         } else {
-            SetCaption(*qobject_cast<QLabel*>(m_codeControls[i]), text);
+            SetCaption(*(ui.get()->*display.Line), QString::fromUtf8(display.Caption) + code);
         }
     }
 
@@ -234,7 +232,9 @@ void TFRMTEST::RunStartAction()
         throw;
     }
 
-    if (m_log->AppendConversion(codes)) ui->ediIn->setText(QString());
+    const bool scanned = m_logField->InOneEdit([&] { return m_log->AppendConversion(codes); });
+    m_logField->ShowNewestLine();
+    if (scanned) ui->ediIn->setText(QString());
 }
 
 void TFRMTEST::ShowFailure(const QString& message)
@@ -266,6 +266,7 @@ void TFRMTEST::_closeClick()
 void TFRMTEST::clearClick()
 {
     m_log->ResetLog(m_clock());
+    m_logField->ShowNewestLine();
 }
 
 void TFRMTEST::ediInChange()

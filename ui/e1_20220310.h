@@ -10,10 +10,8 @@
 
 #include <QMainWindow>
 
-#include <array>
 #include <functional>
 #include <memory>
-#include <tuple>
 
 namespace Ui {
 class TFRMTEST;
@@ -76,7 +74,6 @@ private:
     TSoundCues& m_sounds;
     TErrorBox& m_errors;
     TClock m_clock;
-    std::array<QWidget*, std::tuple_size_v<decltype(CodeDisplays)>> m_codeControls{}; // in the order of CodeDisplays
     std::unique_ptr<TMemoLogField> m_logField;
     std::unique_ptr<TConversionLog> m_log;
     TBatchWindow* m_batchWindow = nullptr;

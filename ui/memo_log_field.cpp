@@ -51,11 +51,29 @@ void TMemoLogField::OwnEdit(Edit edit)
     // history off drops what came before, as the edit control of Windows
     // does when a program writes to it.
     QTextDocument* document = m_memo.document();
+    const bool undo = document->isUndoRedoEnabled();
     m_editing = true;
     document->setUndoRedoEnabled(false);
     edit(document);
-    document->setUndoRedoEnabled(true);
+    document->setUndoRedoEnabled(undo);
     m_editing = false;
+}
+
+// One edit block: the document lays out and reports the lines a scan
+// touched once, at its end, not at every line it appends or deletes.
+bool TMemoLogField::InOneEdit(const std::function<bool()>& edits)
+{
+    QTextDocument* document = m_memo.document();
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    QTextCursor block(document);
+    block.beginEditBlock();
+    const bool result = edits();
+    m_editing = true;
+    block.endEditBlock();
+    m_editing = false;
+    document->setUndoRedoEnabled(undo);
+    return result;
 }
 
 // An empty field has one empty block and no lines; an empty block after the
@@ -81,7 +99,11 @@ void TMemoLogField::AppendLine(std::string_view text)
         if (cursor.block().length() > 1) cursor.insertBlock();
         cursor.insertText(FromUtf8(text));
     });
-    // The caret follows the newest line, so the log shows it.
+
+}
+
+void TMemoLogField::ShowNewestLine()
+{
     QTextCursor caret = m_memo.textCursor();
     caret.movePosition(QTextCursor::End);
     m_memo.setTextCursor(caret);

@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QLabel;
 class QPlainTextEdit;
 
@@ -30,6 +32,13 @@ public:
     void PlayTone(std::uint32_t hertz, std::uint32_t milliseconds) override;
 
     std::optional<TLineChange> TakeHandEdits() override;
+
+    // Runs the log's edits as one, and returns what they return.
+    bool InOneEdit(const std::function<bool()>& edits);
+
+    // Puts the caret after the last line, so that the log shows it. Once
+    // after a scan, not after each line: each move lays the log out anew.
+    void ShowNewestLine();
 
 private:
     template <typename Edit>

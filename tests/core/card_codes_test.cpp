@@ -86,19 +86,5 @@ TEST(CardCodesPositions, ValuesBeyondTwelveDigitsAreCutAtTheSamePositions)
     EXPECT_EQ(BuildCardCodes(INT64_MIN).HexText, "8000000000000000");
 }
 
-TEST(CodeDisplayTexts, FollowTheWindowOrderWithTheirLabels)
-{
-    const TCardCodes codes = BuildCardCodes(1234567890);
-    std::vector<std::string> shown;
-    for (const TCodeDisplay& display : CodeDisplays) {
-        shown.push_back(std::string(display.Control) + "=" + DisplayText(codes, display));
-    }
-    EXPECT_EQ(shown, (std::vector<std::string>{
-                         "ediOut2=1234567890", "ediOut3=150,00722", "ediOut4=18838:00722",
-                         "ediOut5=53762,38473", "_AA01=手機APP讀出的數字:D2029649",
-                         "_AA02=反碼10D:  3523384905", "_AA03=卡威門禁機:09831122", "_AA04=反碼8D1:00393938",
-                         "_AA05=反碼8D2:00169545", "_AA06=反推碼用:303910932", "_AA07=反推碼用:12944738610"}));
-}
-
 } // namespace
 } // namespace cardcode

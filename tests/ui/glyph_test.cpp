@@ -1,5 +1,7 @@
 #include "window_fixture.h"
 
+#include "ui/code_displays.h"
+
 #include "core/card_codes.h"
 
 #include <QAbstractButton>
@@ -52,9 +54,7 @@ TEST_F(WindowTest, EveryTextIsDrawnWithRealGlyphsInTheIntendedFace)
     }
     // What the program writes at run time, in the faces of the fields it goes to.
     const QFont kai = Find("_AA01").font();
-    for (const TCodeDisplay& display : CodeDisplays) {
-        texts.emplace_back(QString::fromUtf8(display.Label.data(), static_cast<int>(display.Label.size())), kai);
-    }
+    for (const TCodeDisplay& display : CodeDisplays) texts.emplace_back(QString::fromUtf8(display.Caption), kai);
     texts.emplace_back(QString::fromUtf8("電腦簡易碼: 已輸入: 錯誤: 統計 轉換 重覆 有效 次"), kai);
     texts.emplace_back(QString::fromUtf8("記錄  03:45 0123456789  轉成  00000:00042   重覆 5"), Find("Memo1").font());
 

@@ -31,5 +31,23 @@ TEST(StartWithoutADesktop, SaysSoInOneLineAndExitsWithTwo)
     }
 }
 
+// Anything else that stops Qt is said in Qt's own words, in one line.
+TEST(StartWithoutADesktop, ABrokenPlatformPluginIsReportedInQtsOwnWords)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "no-such-platform");
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(CARDCODE_PROGRAM), QStringList());
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 1);
+    const QString said = QString::fromUtf8(program.readAllStandardError());
+    const QString last = said.trimmed().section('\n', -1);
+    EXPECT_TRUE(last.startsWith("cardcode: Qt cannot start:")) << said.toStdString();
+    EXPECT_TRUE(last.contains("platform plugin")) << said.toStdString();
+    EXPECT_FALSE(said.contains("no desktop")) << said.toStdString();
+}
+
 } // namespace
 } // namespace cardcode

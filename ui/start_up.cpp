@@ -1,0 +1,64 @@
+#include "ui/start_up.h"
+
+#include "ui/e1_20220310.h"
+#include "ui/error_box.h"
+#include "ui/platform/fonts.h"
+#include "ui/platform/platform_sound_cues.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace cardcode {
+namespace {
+
+constexpr int NoDesktop = 2;
+constexpr int CannotStart = 1;
+
+bool g_displayUnreachable = false;
+
+// Without a display it can reach, Qt prints half a dozen lines about
+// platform plugins and aborts with a core dump. The operator gets one line
+// that says what to do, and the exit status of a usage error. Any other
+// reason Qt cannot start (a broken platform plugin, say) is Qt's own to give.
+void ReportStartFailure(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (message.contains(QLatin1String("could not connect to display")) ||
+        message.contains(QLatin1String("wl_display"))) {
+        g_displayUnreachable = true;
+    }
+    if (type != QtFatalMsg) return;
+    if (g_displayUnreachable) {
+        std::fputs("cardcode: no desktop to show its window on (no display, or one that cannot be reached); "
+                   "start it from a terminal or the menu of your desktop session\n",
+                   stderr);
+        std::_Exit(NoDesktop);
+    }
+    std::fprintf(stderr, "cardcode: Qt cannot start: %s\n", message.simplified().toLocal8Bit().constData());
+    std::_Exit(CannotStart);
+}
+
+} // namespace
+
+int RunCardcode(int& argc, char** argv, const std::function<void(QWidget&)>& shown)
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    // Qt 6 scales to the display's density by itself; Qt 5 is asked to.
+    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+#endif
+    const QtMessageHandler previous = qInstallMessageHandler(ReportStartFailure);
+    QApplication application(argc, argv);
+    qInstallMessageHandler(previous);
+
+    InstallFonts();
+    const auto sounds = MakePlatformSoundCues();
+    TMessageErrorBox errors;
+    TFRMTEST window(*sounds, errors);
+    window.show();
+    if (shown) shown(window);
+    return application.exec();
+}
+
+} // namespace cardcode
