@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package, unpacks it into a scratch root and checks that
 # the desktop entry and the metainfo are valid and point at files that are
-# there: the program (stripped), its icons, the entry itself and the
-# machine-readable copyright file.
+# there: the programs (stripped), the icons, the entry itself and the
+# machine-readable copyright file; and that it depends on what they load.
 set -euo pipefail
 build=$1
 cd "$build"
@@ -30,16 +30,21 @@ launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:
 [ -f "$root/usr/share/applications/$launchable" ] || fail "launchable $launchable is not installed"
 binary=$(sed -n 's:.*<binary>\(.*\)</binary>.*:\1:p' "$metainfo")
 [ -x "$root/usr/bin/$binary" ] || fail "provided binary $binary is not installed"
+[ -x "$root/usr/bin/cardcode-convert" ] || fail "cardcode-convert is not in /usr/bin"
 
-! readelf -S "$root/usr/bin/cardcode" | grep -q '\.debug_' || fail "/usr/bin/cardcode keeps its debug sections"
+for program in cardcode cardcode-convert; do
+  ! readelf -S "$root/usr/bin/$program" | grep -q '\.debug_' || fail "/usr/bin/$program keeps its debug sections"
+done
 copyright=$root/usr/share/doc/cardcode/copyright
 grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$copyright" ||
   fail "no machine-readable $copyright"
 grep -q '^License: Expat' "$copyright" || fail "$copyright names no licence"
 grep -q '^Name=RFID Card Number Converter$' "$desktop" || fail "the desktop entry's Name is not the English one"
 
+# Library packages by their stem: Debian 13 renamed some (libasound2t64).
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 qt6-qpa-plugins libasound2 libjpeg62-turbo libcanberra0 fonts-arphic-ukai fonts-arphic-uming; do
-  grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed"
+for needed in libqt6widgets6 libqt6gui6 libasound2 libcanberra0 libxlsxwriter qt6-qpa-plugins \
+  fonts-arphic-ukai fonts-arphic-uming; do
+  grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 echo "package ok: $deb"
