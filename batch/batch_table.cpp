@@ -38,14 +38,10 @@ std::string ClashText(const TBatch& batch, std::size_t row, std::size_t other,
     const std::vector<std::size_t> shared = batch.SharedFormats(row, other);
     // Cards alike in their low 32 bits look the same in every format that
     // does not show the whole card: saying so reads better than the list.
-    const auto knownToBoth = [&](std::size_t format) {
-        const int bits = CardFormats[format].BitsNeeded;
-        return bits <= batch.Rows()[row].Reading.KnownBits && bits <= batch.Rows()[other].Reading.KnownBits &&
-               bits <= 32;
-    };
-    std::size_t comparable = 0;
-    for (std::size_t i = 0; i < CardFormats.size(); ++i) comparable += knownToBoth(i) ? 1 : 0;
-    if (shared.size() == comparable) return text + "每種門禁格式都相同)";
+    const auto knows32 = [&](std::size_t r) { return batch.Rows()[r].Reading.KnownBits >= 32; };
+    std::size_t formatsOf32Bits = 0;
+    for (const TCardFormat& format : CardFormats) formatsOf32Bits += format.BitsNeeded <= 32 ? 1 : 0;
+    if (knows32(row) && knows32(other) && shared.size() == formatsOf32Bits) return text + "每種門禁格式都相同)";
     for (std::size_t i = 0; i < shared.size(); ++i) {
         if (i > 0) text += "、";
         text += CardFormats[shared[i]].Chinese;

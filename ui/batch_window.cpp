@@ -41,13 +41,13 @@ namespace {
 constexpr int ProgressDelayMilliseconds = 1000;
 constexpr int ProgressTickMilliseconds = 100;
 
-// Shown by default: what the operator checks and the device formats. The
-// source, the card as a number and the facility code and card number apart
-// are a click away in the column menu.
+// Shown by default: where each row came from, what the operator checks and
+// the device formats. The card as a number and the facility code and card
+// number apart are a click away in the column menu.
 bool ShownAtFirst(TBatchColumn column)
 {
     if (column.IsFormat()) return column.FormatIndex() < 12;
-    return !(column == TBatchColumn::Of(TRowColumn::Source) || column == TBatchColumn::Of(TRowColumn::Card));
+    return !(column == TBatchColumn::Of(TRowColumn::Card));
 }
 
 bool IsEnter(const QKeyEvent& key) { return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter; }

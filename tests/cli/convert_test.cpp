@@ -33,8 +33,9 @@ TRun Convert(const QStringList& arguments, const QByteArray& input = QByteArray(
 QList<QByteArray> Lines(const QByteArray& text, const QByteArray& lineEnd = "\n")
 {
     QList<QByteArray> lines;
-    for (qsizetype start = 0; start < text.size();) {
-        const qsizetype end = text.indexOf(lineEnd, start);
+    using TSize = decltype(text.size()); // int in Qt 5
+    for (TSize start = 0; start < text.size();) {
+        const TSize end = text.indexOf(lineEnd, start);
         EXPECT_NE(end, -1) << "a last line without its line end";
         if (end < 0) break;
         lines << text.mid(start, end - start);

@@ -5,6 +5,7 @@
 # machine-readable copyright file; and that it depends on what they load.
 set -euo pipefail
 build=$1
+qt=${2:-6}
 cd "$build"
 cpack -G DEB >/dev/null
 deb=$(ls -t cardcode_*.deb | head -n 1)
@@ -43,8 +44,9 @@ grep -q '^Name=RFID Card Number Converter$' "$desktop" || fail "the desktop entr
 
 # Library packages by their stem: Debian 13 renamed some (libasound2t64).
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6gui6 libasound2 libcanberra0 libxlsxwriter qt6-qpa-plugins \
-  fonts-arphic-ukai fonts-arphic-uming; do
+qt_packages="libqt6widgets6 libqt6gui6 qt6-qpa-plugins"
+[ "$qt" = 5 ] && qt_packages="libqt5widgets5 libqt5gui5"
+for needed in $qt_packages libasound2 libcanberra0 libxlsxwriter fonts-arphic-ukai fonts-arphic-uming; do
   grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 echo "package ok: $deb"

@@ -196,7 +196,7 @@ TEST_F(BatchWindowTest, ExportedCsvHoldsEveryShownRow)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n");
     ASSERT_EQ(lines.size(), 4);
-    EXPECT_TRUE(lines[0].startsWith(QString::fromUtf8("\uFEFF行 (line)")));
+    EXPECT_TRUE(lines[0].startsWith(QString::fromUtf8("\uFEFF來源 (source),行 (line)")));
     EXPECT_TRUE(lines[1].contains("\"150,00722\""));
     EXPECT_TRUE(lines[2].contains(QString::fromUtf8("不是數字")));
 }
