@@ -1,47 +1,42 @@
 #include "core/card_codes.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstddef>
 #include <iterator>
 
 namespace cardcode {
 namespace {
 
-constexpr std::string_view UpperHexDigits = "0123456789ABCDEF";
-
-// Appends the digits of value in the base, left-padded with "0" to minDigits.
-template <unsigned Base>
-std::string& AppendDigits(std::string& text, std::uint64_t value, std::size_t minDigits)
+// Appends the digits of value in the base, upper case, left-padded with "0"
+// to minDigits.
+std::string& AppendDigits(std::string& text, std::uint64_t value, int base, std::size_t minDigits)
 {
-    char buffer[64];
-    char* first = std::end(buffer);
-    do {
-        *--first = UpperHexDigits[static_cast<std::size_t>(value % Base)];
-        value /= Base;
-    } while (value != 0);
-    const auto count = static_cast<std::size_t>(std::end(buffer) - first);
+    char digits[20]; // the most any 64-bit value takes, in decimal
+    const char* end = std::to_chars(std::begin(digits), std::end(digits), value, base).ptr;
+    const auto count = static_cast<std::size_t>(end - digits);
     if (count < minDigits) text.append(minDigits - count, '0');
-    return text.append(first, count);
+    std::transform(static_cast<const char*>(digits), end, std::back_inserter(text),
+                   [](char c) { return c >= 'a' ? static_cast<char>(c - 'a' + 'A') : c; });
+    return text;
 }
 
-// Hex texts here are cut from our own upper-case rendering: digits only.
-std::uint64_t HexValue(std::string_view hex)
+// The texts read back here are cut from our own renderings: digits only,
+// never more than fit.
+std::uint64_t ValueOf(std::string_view digits, int base)
 {
     std::uint64_t value = 0;
-    for (char c : hex) value = (value << 4) | static_cast<std::uint64_t>(c <= '9' ? c - '0' : c - 'A' + 10);
+    std::from_chars(digits.data(), digits.data() + digits.size(), value, base);
     return value;
 }
 
-std::uint64_t DecimalValue(std::string_view digits)
-{
-    std::uint64_t value = 0;
-    for (char c : digits) value = value * 10 + static_cast<std::uint64_t>(c - '0');
-    return value;
-}
+std::uint64_t HexValue(std::string_view hex) { return ValueOf(hex, 16); }
+std::uint64_t DecimalValue(std::string_view digits) { return ValueOf(digits, 10); }
 
 // D(h, w): hex digits re-rendered as decimal, zero-padded to w digits.
 std::string& AppendHexAsDecimal(std::string& text, std::string_view hex, std::size_t width)
 {
-    return AppendDigits<10>(text, HexValue(hex), width);
+    return AppendDigits(text, HexValue(hex), 10, width);
 }
 
 // 1-based substring, as the code positions are written.
@@ -56,7 +51,7 @@ TCardCodes BuildCardCodes(std::int64_t cardValue)
 {
     TCardCodes c;
     // A negative value is written as its 16-digit two's complement.
-    AppendDigits<16>(c.HexText, static_cast<std::uint64_t>(cardValue), 12);
+    AppendDigits(c.HexText, static_cast<std::uint64_t>(cardValue), 16, 12);
     const std::string_view hex = c.HexText;
 
     c.Low32Hex.append(Cut(hex, 5, 4)).append(Cut(hex, 9, 4));
@@ -73,9 +68,9 @@ TCardCodes BuildCardCodes(std::int64_t cardValue)
     AppendHexAsDecimal(c.ReversedLow20Dec, Cut(c.ReversedHex, 4, 5), 8);
 
     // The low half can exceed 65535 and then keeps all five hex digits.
-    AppendDigits<16>(c.SplitHex, DecimalValue(Cut(c.Aba10, 1, 5)), 4);
-    AppendDigits<16>(c.SplitHex, DecimalValue(Cut(c.Aba10, 6, 5)), 4);
-    AppendDigits<10>(c.SplitHexDec, HexValue(c.SplitHex), 1);
+    AppendDigits(c.SplitHex, DecimalValue(Cut(c.Aba10, 1, 5)), 16, 4);
+    AppendDigits(c.SplitHex, DecimalValue(Cut(c.Aba10, 6, 5)), 16, 4);
+    AppendDigits(c.SplitHexDec, HexValue(c.SplitHex), 10, 1);
     return c;
 }
 

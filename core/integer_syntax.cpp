@@ -3,45 +3,38 @@
 #include "core/conversion_error.h"
 #include "core/quoted_text.h"
 
+#include <charconv>
+
 namespace cardcode {
 namespace {
 
 constexpr std::uint64_t Int64MaxMagnitude = 9223372036854775807ULL;
-constexpr int MaxSignificantHexDigits = 16;
+constexpr std::size_t MaxSignificantHexDigits = 16;
 
-int HexDigitValue(char c)
+// All of the text as one unsigned number in the base, or nothing.
+std::optional<std::uint64_t> WholeNumber(std::string_view digits, int base)
 {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
+    std::uint64_t value = 0;
+    const char* end = digits.data() + digits.size();
+    const auto [stop, error] = std::from_chars(digits.data(), end, value, base);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    return value;
 }
 
+// Leading zeros are no digits of the pattern: "$0000FF" is "$FF".
 std::optional<std::uint64_t> HexPattern(std::string_view digits)
 {
     if (digits.empty()) return std::nullopt;
-    std::uint64_t pattern = 0;
-    int significant = 0;
-    for (char c : digits) {
-        const int digit = HexDigitValue(c);
-        if (digit < 0) return std::nullopt;
-        if (significant == 0 && digit == 0) continue;
-        if (++significant > MaxSignificantHexDigits) return std::nullopt;
-        pattern = (pattern << 4) | static_cast<std::uint64_t>(digit);
-    }
-    return pattern;
+    const std::size_t significant = digits.find_first_not_of('0');
+    if (significant == std::string_view::npos) return WholeNumber(digits.substr(digits.size() - 1), 16);
+    if (digits.size() - significant > MaxSignificantHexDigits) return std::nullopt;
+    return WholeNumber(digits.substr(significant), 16);
 }
 
 std::optional<std::uint64_t> DecimalMagnitude(std::string_view digits, std::uint64_t limit)
 {
-    if (digits.empty()) return std::nullopt;
-    std::uint64_t magnitude = 0;
-    for (char c : digits) {
-        if (c < '0' || c > '9') return std::nullopt;
-        const auto digit = static_cast<std::uint64_t>(c - '0');
-        if (magnitude > (limit - digit) / 10) return std::nullopt;
-        magnitude = magnitude * 10 + digit;
-    }
+    const std::optional<std::uint64_t> magnitude = WholeNumber(digits, 10);
+    if (!magnitude || *magnitude > limit) return std::nullopt;
     return magnitude;
 }
 

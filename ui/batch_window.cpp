@@ -52,15 +52,17 @@ bool ShownAtFirst(TBatchColumn column)
 
 bool IsEnter(const QKeyEvent& key) { return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter; }
 
-// An HTML table for spreadsheets: Excel keeps a cell styled as text ("@")
-// as it is, leading zeros and all.
+// An HTML table for spreadsheets, every cell marked as text so that its
+// leading zeros survive the paste: Excel reads its own style for that
+// (mso-number-format), LibreOffice Calc its own attribute (sdnum), and
+// each ignores the other's.
 QString HtmlTable(const QString& tsv)
 {
     QString html = QStringLiteral("<table>");
     for (const QString& line : tsv.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         html += QStringLiteral("<tr>");
         for (const QString& cell : line.split(QLatin1Char('\t'))) {
-            html += QStringLiteral("<td style=\"mso-number-format:'\\@'\">") + cell.toHtmlEscaped() +
+            html += QStringLiteral("<td sdnum=\"1033;0;@\" style=\"mso-number-format:'\\@'\">") + cell.toHtmlEscaped() +
                     QStringLiteral("</td>");
         }
         html += QStringLiteral("</tr>");

@@ -1,4 +1,5 @@
 #include "core/ansi_text.h"
+#include "core/card_codes.h"
 #include "core/card_intake.h"
 
 #include <gtest/gtest.h>
@@ -60,11 +61,13 @@ TEST(CardIntakeSpecialInputs, EmptyInputConvertsTheDefaultCard)
     EXPECT_EQ(intake.LengthText, "10");
 }
 
-TEST(CardIntakeSpecialInputs, DefaultCardTextIsTenDigitsStartingWithZero)
+// Enter on an empty field writes the sample card into it; what the
+// operator then reads as its 10-digit ABA code is that same text.
+TEST(CardIntakeSpecialInputs, TheSampleCardShowsAsItsOwnTenDigits)
 {
-    ASSERT_EQ(DefaultCardText.size(), 10u);
-    EXPECT_EQ(DefaultCardText.front(), '0');
-    EXPECT_EQ(std::to_string(DefaultCardValue), DefaultCardText.substr(1));
+    const TCardIntake intake = ReadCardInput(DefaultCardText);
+    EXPECT_EQ(intake.CardValue, DefaultCardValue);
+    EXPECT_EQ(BuildCardCodes(intake.CardValue).Aba10, DefaultCardText);
 }
 
 TEST(CardIntakeSpecialInputs, OnlyLowerCaseQAloneRequestsClose)

@@ -1,3 +1,5 @@
+#include "failure_message.h"
+
 #include "core/conversion_error.h"
 #include "core/integer_syntax.h"
 
@@ -73,12 +75,7 @@ TEST(IntegerReading, StrictReadingNamesTheTextInTheOperatorMessage)
 {
     EXPECT_EQ(ReadInteger("$10"), 16);
     for (const std::string& text : std::vector<std::string>{"12ab", "", "42 ", "電腦", std::string("1\0" "2", 3)}) {
-        try {
-            ReadInteger(text);
-            ADD_FAILURE() << "no failure for '" << text << "'";
-        } catch (const TConversionError& error) {
-            EXPECT_EQ(error.Message(), "'" + text + "' is not a valid integer value");
-        }
+        EXPECT_EQ(FailureMessage([&] { ReadInteger(text); }), "'" + text + "' is not a valid integer value");
     }
 }
 

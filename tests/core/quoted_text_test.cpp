@@ -1,3 +1,5 @@
+#include "failure_message.h"
+
 #include "core/card_intake.h"
 #include "core/conversion_error.h"
 #include "core/integer_syntax.h"
@@ -36,12 +38,8 @@ TEST(QuotedText, TheStatusLineAndTheFailureQuoteAPasteOfMegabytesShort)
     const TCardIntake intake = ReadCardInput(paste);
     EXPECT_EQ(intake.StatusText, "已輸入:" + Repeated("卡號", QuotedCharacters / 2) + "…");
     EXPECT_EQ(intake.LengthText, "2000000");
-    try {
-        ReadInteger(paste);
-        ADD_FAILURE() << "no failure";
-    } catch (const TConversionError& error) {
-        EXPECT_EQ(error.Message(), "'" + Repeated("卡號", QuotedCharacters / 2) + "…' is not a valid integer value");
-    }
+    EXPECT_EQ(FailureMessage([&] { ReadInteger(paste); }),
+              "'" + Repeated("卡號", QuotedCharacters / 2) + "…' is not a valid integer value");
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "failure_message.h"
+
 #include "core/conversion_error.h"
 #include "core/radix.h"
 
@@ -41,24 +43,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RadixFailures, BaseZeroWithAPositiveValueIsADivisionByZero)
 {
-    try {
-        RenderRadix(1, 0);
-        FAIL();
-    } catch (const TConversionError& error) {
-        EXPECT_EQ(error.Message(), "Division by zero");
-    }
+    EXPECT_EQ(FailureMessage([] { RenderRadix(1, 0); }), "Division by zero");
 }
 
 TEST(RadixFailures, BasesWithoutDigitsAreRefusedInsteadOfHangingOrOverrunning)
 {
     for (const std::int64_t base : {std::int64_t{1}, std::int64_t{37}, std::int64_t{-37},
                                     std::numeric_limits<std::int64_t>::min()}) {
-        try {
-            RenderRadix(36, base);
-            ADD_FAILURE() << base;
-        } catch (const TConversionError& error) {
-            EXPECT_EQ(error.Message(), "'" + std::to_string(base) + "' is not a valid base, use 2 to 36");
-        }
+        EXPECT_EQ(FailureMessage([base] { RenderRadix(36, base); }),
+                  "'" + std::to_string(base) + "' is not a valid base, use 2 to 36");
     }
 }
 
@@ -88,16 +81,12 @@ TEST_P(RadixStepFailures, FailAtTheirOwnStep)
 {
     const StepFailure& f = GetParam();
     for (const TRadixStep step : RadixSteps) {
+        const auto message = FailureMessage([&] { RenderRadixStep(step, f.input, f.base); });
         if (step != f.failingStep) {
-            EXPECT_NO_THROW(RenderRadixStep(step, f.input, f.base));
+            EXPECT_EQ(message, std::nullopt);
             continue;
         }
-        try {
-            RenderRadixStep(step, f.input, f.base);
-            FAIL() << "no failure";
-        } catch (const TConversionError& error) {
-            EXPECT_EQ(error.Message(), f.message);
-        }
+        EXPECT_EQ(message, f.message);
         return;
     }
 }

@@ -158,7 +158,10 @@ TEST_F(BatchWindowTest, CopyWritesTheShownColumnsOfTheChosenRowsAsTabSeparatedTe
     table.selectRow(1);
     QTest::keyClick(&table, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), "42\t000,00042\n");
-    EXPECT_TRUE(QApplication::clipboard()->mimeData()->html().contains("000,00042"));
+    // Beside the text, a table whose cells spreadsheets take as text.
+    EXPECT_TRUE(QApplication::clipboard()->mimeData()->html().contains(
+        R"(<td sdnum="1033;0;@" style="mso-number-format:'\@'">000,00042</td>)"))
+        << QApplication::clipboard()->mimeData()->html().toStdString();
 }
 
 TEST_F(BatchWindowTest, TheFilterShowsOnlyRepeatsAndClashes)
