@@ -1,4 +1,5 @@
 #include "batch/text_lines.h"
+#include "core/ansi_text.h"
 
 #include <gtest/gtest.h>
 
@@ -31,12 +32,14 @@ TEST(DecodeListText, ReadsTextThatIsNotUtf8AsBig5)
     EXPECT_EQ(DecodeListText("\xA5\x64\xB8\xB9\r\n1"), "卡號\r\n1");
 }
 
-TEST(DecodeListText, BytesThatAreNeitherBecomeQuestionMarksNotACrash)
+// What no code page holds becomes a stand-in character (Windows and iconv
+// choose their own); the lines stay lines and the text stays UTF-8.
+TEST(DecodeListText, BytesThatAreNeitherBecomeStandInsNotACrash)
 {
     const std::string binary("\x00\xFF\x81\n\x80", 5);
     const std::string text = DecodeListText(binary);
-    EXPECT_NE(text.find('\n'), std::string::npos);
-    EXPECT_NE(text.find('?'), std::string::npos);
+    EXPECT_EQ(SplitLines(text).size(), 2u);
+    EXPECT_TRUE(IsValidUtf8(text));
 }
 
 } // namespace

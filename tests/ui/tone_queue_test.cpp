@@ -60,6 +60,7 @@ TEST(ToneQueue, ClosingCutsTheQueueButPlaysTheLastToneAskedFor)
     held.WaitForFirstTone();
     for (int repeat = 0; repeat < 100; ++repeat) queue->Play(584, 80);
     queue->Play(2384, 50); // End's closing tone, asked for beyond the bound
+    queue->Close();
     held.Release();
     queue.reset();
     EXPECT_EQ(held.Played(), (Tones{"384 80", "2384 50"}));

@@ -8,16 +8,23 @@ TToneQueue::TToneQueue(TPlayer player, std::chrono::milliseconds bound) : m_play
 
 TToneQueue::~TToneQueue()
 {
+    Close();
+    if (m_worker.joinable()) m_worker.join();
+}
+
+void TToneQueue::Close()
+{
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_stopping) return;
         std::optional<TTone> last = m_droppedLast;
         if (!last && !m_waiting.empty()) last = m_waiting.back();
         m_waiting.clear();
+        m_waitingLength = std::chrono::milliseconds(last ? last->Milliseconds : 0);
         if (last) m_waiting.push_back(*last);
         m_stopping = true;
     }
     m_changed.notify_all();
-    if (m_worker.joinable()) m_worker.join();
 }
 
 void TToneQueue::Play(std::uint32_t hertz, std::uint32_t milliseconds)
@@ -25,6 +32,7 @@ void TToneQueue::Play(std::uint32_t hertz, std::uint32_t milliseconds)
     const std::chrono::milliseconds length(milliseconds);
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_stopping) return;
         if (m_waitingLength + length > m_bound) {
             m_droppedLast = TTone{hertz, milliseconds};
             return;

@@ -24,8 +24,7 @@ public:
     static constexpr std::chrono::milliseconds DefaultBound{2000};
 
     explicit TToneQueue(TPlayer player, std::chrono::milliseconds bound = DefaultBound);
-    // Cuts the queue and plays the tone asked for last, if it has not started
-    // (the closing tone of End), before returning.
+    // Closes the queue and waits for what it still plays.
     ~TToneQueue();
     TToneQueue(const TToneQueue&) = delete;
     TToneQueue& operator=(const TToneQueue&) = delete;
@@ -35,6 +34,10 @@ public:
 
     // Returns once every tone asked for has been played or dropped.
     void WaitUntilQuiet();
+
+    // Cuts the queue to the tone asked for last, if it has not started (the
+    // closing tone of End), and takes no more. Returns at once.
+    void Close();
 
 private:
     struct TTone {
