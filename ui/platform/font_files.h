@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFont>
+
 namespace cardcode {
 
 // Makes the AR PL UKai TW and UMing TW faces known where the system does
@@ -7,5 +9,8 @@ namespace cardcode {
 // Windows without Traditional Chinese fonts, from the files shipped beside
 // the program.
 void LoadStandInFaces();
+
+// How the window's glyphs are hinted: the platform's own choice.
+QFont::HintingPreference GlyphHinting();
 
 } // namespace cardcode

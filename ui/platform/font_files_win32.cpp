@@ -28,4 +28,10 @@ void LoadStandInFaces()
     }
 }
 
+// Windows draws its own faces as it always does.
+QFont::HintingPreference GlyphHinting()
+{
+    return QFont::PreferDefaultHinting;
+}
+
 } // namespace cardcode

@@ -20,6 +20,8 @@ void InstallFonts()
 
     QFont menuFont(QStringLiteral("新細明體"));
     menuFont.setPixelSize(12);
+    // Every control's font takes this from the application's.
+    menuFont.setHintingPreference(GlyphHinting());
     QApplication::setFont(menuFont);
 }
 
