@@ -3,6 +3,7 @@
 #include <iconv.h>
 
 #include <array>
+#include <cerrno>
 
 namespace cardcode {
 namespace {
@@ -21,18 +22,23 @@ public:
 
     bool IsOpen() const { return m_descriptor != reinterpret_cast<iconv_t>(-1); }
 
+    struct TConverted {
+        std::size_t Written = 0;
+        bool OutputFull = false;
+    };
+
     // Converts as much of input as converts cleanly from its start, leaving
-    // input at the first unit that does not; returns the bytes written.
-    std::size_t Convert(std::string_view& input, char* output, std::size_t outputSize)
+    // input at the first unit that does not or that found no room.
+    TConverted Convert(std::string_view& input, char* output, std::size_t outputSize)
     {
         iconv(m_descriptor, nullptr, nullptr, nullptr, nullptr);
         char* in = const_cast<char*>(input.data());
         std::size_t inLeft = input.size();
         char* out = output;
         std::size_t outLeft = outputSize;
-        iconv(m_descriptor, &in, &inLeft, &out, &outLeft);
+        const bool stopped = iconv(m_descriptor, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1);
         input.remove_prefix(input.size() - inLeft);
-        return outputSize - outLeft;
+        return {outputSize - outLeft, stopped && errno == E2BIG};
     }
 
 private:
@@ -56,7 +62,7 @@ std::string ScalarToAnsi(char32_t scalar)
                                        static_cast<char>((scalar >> 16) & 0xFF), static_cast<char>(scalar >> 24)};
     std::string_view input(utf32.data(), utf32.size());
     std::array<char, 8> output{};
-    const std::size_t written = converter.Convert(input, output.data(), output.size());
+    const std::size_t written = converter.Convert(input, output.data(), output.size()).Written;
     // glibc drops some characters (the tag block among them) without a
     // word: nothing written is as good as a refusal.
     if (!input.empty() || written == 0) return {};
@@ -67,10 +73,17 @@ std::string FromAnsi(std::string_view ansi)
 {
     thread_local TConverter converter("UTF-8", "CP950");
     if (!converter.IsOpen()) return std::string(ansi.size(), '?');
+    // Most text is Big5 pairs, three UTF-8 bytes each; a single byte can
+    // also come out as three, so the room is grown when iconv runs out of it.
     std::string utf8(ansi.size() * 3 / 2 + 4, '\0');
     std::size_t used = 0;
     while (!ansi.empty()) {
-        used += converter.Convert(ansi, utf8.data() + used, utf8.size() - used);
+        const auto converted = converter.Convert(ansi, utf8.data() + used, utf8.size() - used);
+        used += converted.Written;
+        if (converted.OutputFull || used == utf8.size()) {
+            utf8.resize(utf8.size() * 2);
+            continue;
+        }
         if (ansi.empty()) break;
         ansi.remove_prefix(Big5UnitLength(ansi));
         utf8[used++] = '?';

@@ -42,5 +42,15 @@ TEST(DecodeListText, BytesThatAreNeitherBecomeStandInsNotACrash)
     EXPECT_TRUE(IsValidUtf8(text));
 }
 
+// Byte 0x80 stands alone in code page 950 and comes out as two UTF-8 bytes,
+// more than a Big5 pair's one and a half per byte.
+TEST(DecodeListText, ALineThatGrowsMoreThanBig5DoesIsDecodedWhole)
+{
+    const std::string text = DecodeListText(std::string(500, '\x80') + "\xA5\x64");
+    EXPECT_TRUE(IsValidUtf8(text));
+    EXPECT_EQ(text.substr(text.size() - 3), "卡");
+    EXPECT_GE(text.size(), 503u);
+}
+
 } // namespace
 } // namespace cardcode
