@@ -19,7 +19,7 @@ void WholeCardConversion(benchmark::State& state)
     for (auto _ : state) {
         const std::string& input = inputs[next++ % inputs.size()];
         const TCardIntake intake = ReadCardInput(input);
-        const TCardCodes codes = BuildCardCodes(intake.CardValue);
+        TCardCodes codes = BuildCardCodes(intake.CardValue);
         benchmark::DoNotOptimize(codes);
         benchmark::DoNotOptimize(RenderRadixTexts(intake.InputText, "2"));
     }
