@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <vector>
 #include <optional>
+#include <vector>
 
 namespace cardcode {
 namespace {

@@ -34,7 +34,6 @@ private:
     TLogField& m_field;
     TLineIndex m_index;
     bool m_synced = false; // the mirror was read from the field once
-
 };
 
 } // namespace cardcode

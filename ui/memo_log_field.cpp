@@ -99,7 +99,6 @@ void TMemoLogField::AppendLine(std::string_view text)
         if (cursor.block().length() > 1) cursor.insertBlock();
         cursor.insertText(FromUtf8(text));
     });
-
 }
 
 void TMemoLogField::ShowNewestLine()
