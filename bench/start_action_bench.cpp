@@ -39,10 +39,10 @@ public:
 };
 
 // A log of `lines` distinct conversions, as a long day of scanning leaves it.
-QString LongLog(std::int64_t lines)
+QString LongLog(std::int64_t lines, std::int64_t firstCard = 1)
 {
     QStringList text{QString::fromUtf8("記錄:")};
-    for (std::int64_t card = 1; card < lines; ++card) {
+    for (std::int64_t card = firstCard; card < firstCard + lines - 1; ++card) {
         const TCardCodes codes = BuildCardCodes(card);
         text << QString::fromStdString(codes.Aba10 + "  轉成  " + codes.SoyalCode);
     }
@@ -80,6 +80,14 @@ public:
         caret.insertText(QStringLiteral("x"));
     }
 
+    // A saved log pasted at the top of the log.
+    void PasteAboveLog(const QString& text)
+    {
+        QTextCursor caret = m_memo.textCursor();
+        caret.movePosition(QTextCursor::Start);
+        caret.insertText(text + '\n');
+    }
+
 private:
     TSilentSounds m_sounds;
     TNoErrorBox m_errors;
@@ -99,8 +107,8 @@ void StartAction(benchmark::State& state)
 }
 BENCHMARK(StartAction)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// A card right after the operator has typed into the log: the index is
-// rebuilt from the whole field.
+// A card right after the operator has typed into the log: only the edited
+// line is read again.
 void StartActionAfterHandEdit(benchmark::State& state)
 {
     TWindowWithLongLog window(state.range(0));
@@ -110,6 +118,21 @@ void StartActionAfterHandEdit(benchmark::State& state)
     }
 }
 BENCHMARK(StartActionAfterHandEdit)->Arg(100000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// A card right after a saved log of `lines` other cards was pasted above a
+// log of 10,000: the pasted lines are taken in as one run.
+void StartActionAfterPasteAbove(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        TWindowWithLongLog window(10000);
+        window.Present();
+        window.PasteAboveLog(LongLog(state.range(0), 500000000));
+        state.ResumeTiming();
+        window.Present();
+    }
+}
+BENCHMARK(StartActionAfterPasteAbove)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true);
 
 // The same log scanned by the literal pairwise rule, through the same field.
 void LiteralPairwiseScan(benchmark::State& state)

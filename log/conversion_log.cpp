@@ -2,6 +2,8 @@
 
 #include "core/ansi_text.h"
 
+#include <vector>
+
 namespace cardcode {
 namespace {
 
@@ -24,9 +26,10 @@ void TConversionLog::SyncWithField()
     if (!change) return;
     // Only the lines the edits touched are read again.
     for (std::size_t i = 0; i < change->Removed; ++i) m_index.EraseLine(change->First);
-    for (std::size_t i = 0; i < change->Added; ++i) {
-        m_index.Insert(change->First + i, m_field.Line(change->First + i));
-    }
+    std::vector<std::string> added;
+    added.reserve(change->Added);
+    for (std::size_t i = 0; i < change->Added; ++i) added.push_back(m_field.Line(change->First + i));
+    m_index.InsertLines(change->First, added);
 }
 
 std::size_t TConversionLog::AppendLine(const std::string& text)

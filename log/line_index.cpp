@@ -1,6 +1,8 @@
 #include "log/line_index.h"
 
 #include <iterator>
+#include <tuple>
+#include <utility>
 
 namespace cardcode {
 namespace {
@@ -57,25 +59,28 @@ std::size_t TLineIndex::Append(std::string_view text)
     return slot;
 }
 
-std::size_t TLineIndex::Insert(std::size_t line, std::string_view text)
+void TLineIndex::InsertLines(std::size_t line, const std::vector<std::string>& texts)
 {
-    if (line >= m_liveCount) return Append(text);
-    const std::size_t textId = TextId(text);
-    for (;;) {
-        const std::size_t next = SlotOfLine(line);
-        const std::size_t first = line == 0 ? 0 : SlotOfLine(line - 1) + 1;
-        if (first < next) {
-            // The middle of the room, so that more lines fit either side.
-            const std::size_t slot = first + (next - first) / 2;
-            Fill(slot, textId);
-            return slot;
-        }
-        MakeRoom();
+    if (line >= m_liveCount) {
+        for (const std::string& text : texts) Append(text);
+        return;
     }
+    const auto roomBefore = [this](std::size_t at) {
+        return std::pair{at == 0 ? 0 : SlotOfLine(at - 1) + 1, SlotOfLine(at)};
+    };
+    auto [first, next] = roomBefore(line);
+    if (next - first < texts.size()) {
+        MakeRoom(line, texts.size());
+        std::tie(first, next) = roomBefore(line);
+    }
+    // The middle of the room, so that more lines fit either side.
+    std::size_t slot = first + (next - first - texts.size()) / 2;
+    for (const std::string& text : texts) Fill(slot++, TextId(text));
 }
 
-// Gives every line its room again, keeping the order.
-void TLineIndex::MakeRoom()
+// Gives every line its room again, keeping the order, and `extra` more
+// slots before line `widenedLine`.
+void TLineIndex::MakeRoom(std::size_t widenedLine, std::size_t extra)
 {
     std::vector<std::size_t> lines;
     lines.reserve(m_liveCount);
@@ -87,7 +92,9 @@ void TLineIndex::MakeRoom()
     m_repeated.clear();
     m_liveCount = 0;
     for (auto& slots : m_slotsOfText) slots.clear();
-    for (const std::size_t textId : lines) Fill(AddSlots(Room), textId);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        Fill(AddSlots(i == widenedLine ? Room + extra : Room), lines[i]);
+    }
 }
 
 void TLineIndex::Erase(std::size_t slot)

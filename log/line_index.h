@@ -19,9 +19,10 @@ public:
     void Clear();
     // Returns the new line's slot.
     std::size_t Append(std::string_view text);
-    // Puts the text in as line `line`, before the line there now. May give
-    // every slot a new number, when there is no room left at that place.
-    std::size_t Insert(std::size_t line, std::string_view text);
+    // Puts the texts in as lines `line` on, before the line there now. May
+    // give every slot a new number, when there is no room left at that place:
+    // once for the whole run, however long it is.
+    void InsertLines(std::size_t line, const std::vector<std::string>& texts);
     void Erase(std::size_t slot);
     void EraseLine(std::size_t line) { Erase(SlotOfLine(line)); }
 
@@ -42,7 +43,7 @@ private:
     std::size_t AddSlots(std::size_t free);
     void Fill(std::size_t slot, std::size_t textId);
     std::size_t TextId(std::string_view text);
-    void MakeRoom();
+    void MakeRoom(std::size_t widenedLine, std::size_t extra);
     void AddToCount(std::size_t slot, long delta);
 
     std::unordered_map<std::string, std::size_t> m_textIds;

@@ -21,7 +21,7 @@ std::vector<std::size_t> LiveSlots(const TLineIndex& index)
 }
 
 // The index against a plain vector of lines under random appends, inserts
-// (which may renumber the slots) and erases.
+// of one line or a run (which may renumber the slots) and erases.
 TEST(LineIndex, KeepsIndicesAndRepeatsOfAPlainList)
 {
     std::mt19937 random(7);
@@ -33,11 +33,15 @@ TEST(LineIndex, KeepsIndicesAndRepeatsOfAPlainList)
             const std::string text(1, static_cast<char>('a' + random() % 5));
             lines.emplace_back(index.Append(text), text);
         } else if (choice == 3) {
-            // Lines put in at one place, again and again, run out of room.
+            // Lines put in at one place, again and again, run out of room;
+            // so does a run longer than the room there.
             const std::size_t at = random() % 2 == 0 ? lines.size() / 2 : random() % (lines.size() + 1);
-            const std::string text(1, static_cast<char>('a' + random() % 5));
-            index.Insert(at, text);
-            lines.insert(lines.begin() + static_cast<long>(at), {0, text});
+            std::vector<std::string> run(random() % 3 == 0 ? 1 + random() % 12 : 1);
+            for (std::string& text : run) text = std::string(1, static_cast<char>('a' + random() % 5));
+            index.InsertLines(at, run);
+            for (std::size_t i = 0; i < run.size(); ++i) {
+                lines.insert(lines.begin() + static_cast<long>(at + i), {0, run[i]});
+            }
             const std::vector<std::size_t> slots = LiveSlots(index);
             for (std::size_t i = 0; i < lines.size(); ++i) lines[i].first = slots[i];
         } else {
