@@ -3,6 +3,9 @@
 #include "batch/card_formats.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
+#include <new>
 
 namespace cardcode {
 namespace {
@@ -58,10 +61,24 @@ TReadLines ReadLines(const std::vector<std::string_view>& lines, std::size_t sou
 std::size_t TBatch::Add(std::vector<TBatchRow> rows)
 {
     const std::size_t first = m_rows.size();
-    m_rows.reserve(first + rows.size());
-    for (TBatchRow& row : rows) {
-        m_rows.push_back(std::move(row));
-        Flag(m_rows.size() - 1);
+    try {
+        if (m_rows.empty()) {
+            // A first list is never held twice: its storage becomes the batch's.
+            m_rows = std::move(rows);
+        } else {
+            m_rows.reserve(first + rows.size());
+            std::move(rows.begin(), rows.end(), std::back_inserter(m_rows));
+        }
+        for (std::size_t row = first; row < m_rows.size(); ++row) Flag(row);
+    } catch (const std::bad_alloc&) {
+        // Out of memory part of the way: the batch goes back to the rows it
+        // had. Flagging them again in order gives the groups they had.
+        m_rows.erase(m_rows.begin() + static_cast<std::ptrdiff_t>(first), m_rows.end());
+        for (auto& cards : m_cards) cards.clear();
+        m_low32.clear();
+        m_low24.clear();
+        for (std::size_t row = 0; row < first; ++row) Flag(row);
+        throw;
     }
     return first;
 }

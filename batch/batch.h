@@ -48,7 +48,8 @@ TReadLines ReadLines(const std::vector<std::string_view>& lines, std::size_t sou
 // costs the same however large the batch is.
 class TBatch {
 public:
-    // Returns the index of the first row added.
+    // Returns the index of the first row added. When memory runs out, throws
+    // std::bad_alloc with the batch as it was.
     std::size_t Add(std::vector<TBatchRow> rows);
     void Clear();
 

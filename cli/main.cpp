@@ -10,6 +10,8 @@
 #include <QFile>
 
 #include <cstdio>
+#include <new>
+#include <utility>
 
 namespace cardcode {
 namespace {
@@ -74,7 +76,13 @@ int Convert(const TConvertArguments& arguments)
     std::vector<std::string> sourceNames;
     for (const QString& input : inputs) {
         const std::string text = DecodeListText(ReadInput(input).toStdString());
-        batch.Add(ReadLines(SplitLines(text), sourceNames.size(), true).Rows);
+        TReadLines read = ReadLines(SplitLines(text), sourceNames.size(), true);
+        // Left out of the table, so named here: it may be a mistyped card.
+        if (read.Header) {
+            const std::string source = input == QLatin1String("-") ? "standard input" : input.toStdString();
+            SayError(source + ": the first line, \"" + *read.Header + "\", is read as the list's header and not converted");
+        }
+        batch.Add(std::move(read.Rows));
         sourceNames.push_back(input.toStdString());
     }
     WriteOutput(arguments, {batch, sourceNames, EveryRow(batch), AllBatchColumns()});
@@ -105,6 +113,8 @@ int main(int argc, char* argv[])
         return Convert(arguments);
     } catch (const TCommandError& error) {
         SayError(error.what());
+    } catch (const std::bad_alloc&) {
+        SayError("not enough memory for the whole list");
     }
     return UsageOrFileError;
 }

@@ -36,9 +36,11 @@ std::size_t TBatchTableModel::AddSource(const std::string& name)
 void TBatchTableModel::AddRows(std::vector<TBatchRow> rows)
 {
     if (rows.empty()) return;
-    const int first = rowCount();
-    beginInsertRows(QModelIndex(), first, first + static_cast<int>(rows.size()) - 1);
+    // The batch takes the rows before the views hear of them: when memory
+    // runs out there, the batch is as it was and the views have seen nothing.
     m_batch.Add(std::move(rows));
+    beginInsertRows(QModelIndex(), m_shownRows, static_cast<int>(m_batch.Rows().size()) - 1);
+    m_shownRows = static_cast<int>(m_batch.Rows().size());
     endInsertRows();
 }
 
@@ -47,6 +49,7 @@ void TBatchTableModel::Clear()
     beginResetModel();
     m_batch.Clear();
     m_sourceNames.clear();
+    m_shownRows = 0;
     endResetModel();
 }
 
@@ -58,7 +61,7 @@ bool TBatchTableModel::IsFlagged(int row) const
 
 int TBatchTableModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(m_batch.Rows().size());
+    return parent.isValid() ? 0 : m_shownRows;
 }
 
 int TBatchTableModel::columnCount(const QModelIndex& parent) const

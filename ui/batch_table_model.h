@@ -24,6 +24,7 @@ public:
     // A new input, by the name rows from it are shown with; rows read from
     // it carry the number returned as their source.
     std::size_t AddSource(const std::string& name);
+    // Throws std::bad_alloc, with the table as it was, when memory runs out.
     void AddRows(std::vector<TBatchRow> rows);
     void Clear();
 
@@ -36,6 +37,7 @@ public:
 
 private:
     TBatch m_batch;
+    int m_shownRows = 0; // the batch's rows the views have been told of
     std::vector<std::string> m_sourceNames;
     std::vector<TBatchColumn> m_columns = AllBatchColumns();
 };

@@ -23,6 +23,7 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QStatusBar>
+#include <QStringList>
 #include <QStyle>
 #include <QTableView>
 #include <QThread>
@@ -33,6 +34,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <new>
 
 namespace cardcode {
 namespace {
@@ -59,7 +61,11 @@ bool IsEnter(const QKeyEvent& key) { return key.key() == Qt::Key_Return || key.k
 QString HtmlTable(const QString& tsv)
 {
     QString html = QStringLiteral("<table>");
-    for (const QString& line : tsv.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    // Every line is a row, an empty one too (a single empty cell); the final
+    // line end starts none.
+    QStringList lines = tsv.split(QLatin1Char('\n'));
+    if (lines.last().isEmpty()) lines.removeLast();
+    for (const QString& line : lines) {
         html += QStringLiteral("<tr>");
         for (const QString& cell : line.split(QLatin1Char('\t'))) {
             html += QStringLiteral("<td sdnum=\"1033;0;@\" style=\"mso-number-format:'\\@'\">") + cell.toHtmlEscaped() +
@@ -75,6 +81,7 @@ QString HtmlTable(const QString& tsv)
 // One input read off the window's thread: what the worker is given, and
 // what it leaves for the window.
 struct TBatchWindow::TLoad {
+    QString SourceName;
     std::function<QByteArray()> ReadBytes;
     bool OnlyLogLines = false;
     std::size_t Source = 0;
@@ -88,25 +95,35 @@ struct TBatchWindow::TLoad {
 
     void Run()
     {
-        QByteArray bytes;
         try {
-            bytes = ReadBytes();
+            Read = ReadList();
         } catch (const TFileError& error) {
             Failure = error;
-            return;
+        } catch (const std::bad_alloc&) {
+            // A list larger than the memory this program can have: none of it
+            // is added, and the operator is told why.
+            Read = {};
+            Failure = TFileError(SourceName, QStringLiteral("記憶體不足,無法讀入整份清單"));
         }
+    }
+
+private:
+    TReadLines ReadList()
+    {
+        QByteArray bytes = ReadBytes();
         const std::string text = DecodeListText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
         bytes.clear();
         const std::vector<std::string_view> lines = SplitLines(text);
         Total = lines.size();
-        Read = ReadLines(lines, Source, !OnlyLogLines, &Done);
+        TReadLines read = ReadLines(lines, Source, !OnlyLogLines, &Done);
         if (OnlyLogLines) {
             // The log's header and its repeat reports are not cards.
             const auto notCard = [](const TBatchRow& row) { return !IsLogConversionLine(row.Input); };
-            const auto kept = std::remove_if(Read.Rows.begin(), Read.Rows.end(), notCard);
-            SkippedLogLines = static_cast<std::size_t>(Read.Rows.end() - kept);
-            Read.Rows.erase(kept, Read.Rows.end());
+            const auto kept = std::remove_if(read.Rows.begin(), read.Rows.end(), notCard);
+            SkippedLogLines = static_cast<std::size_t>(read.Rows.end() - kept);
+            read.Rows.erase(kept, read.Rows.end());
         }
+        return read;
     }
 };
 
@@ -267,7 +284,7 @@ void TBatchWindow::AddScannedCard(const QString& line)
     // the operator may be looking away from.
     m_sounds.Tone(3184, 10);
     m_sounds.Tone(3784, 30);
-    AddRows(std::move(read.Rows));
+    if (!AddRows(std::move(read.Rows), QStringLiteral("掃描"))) return;
     if (m_model->IsFlagged(m_model->rowCount() - 1)) {
         m_sounds.Tone(384, 80);
         m_sounds.Tone(584, 80);
@@ -309,6 +326,7 @@ void TBatchWindow::TakeLog()
 void TBatchWindow::Load(const QString& sourceName, std::function<QByteArray()> readBytes, bool onlyLogLines)
 {
     auto load = std::make_shared<TLoad>();
+    load->SourceName = sourceName;
     load->ReadBytes = std::move(readBytes);
     load->OnlyLogLines = onlyLogLines;
     load->Source = m_model->AddSource(sourceName.toStdString());
@@ -344,8 +362,7 @@ void TBatchWindow::Load(const QString& sourceName, std::function<QByteArray()> r
 void TBatchWindow::FinishLoad(TLoad& load)
 {
     if (load.Failure) {
-        m_errors.ShowError(ApplicationTitle(QCoreApplication::applicationFilePath()),
-                           QStringLiteral("無法讀取「%1」:%2").arg(load.Failure->Path, load.Failure->Reason));
+        ShowLoadFailure(*load.Failure);
         return;
     }
     QString note;
@@ -353,15 +370,29 @@ void TBatchWindow::FinishLoad(TLoad& load)
     if (load.SkippedLogLines > 0) {
         note = QStringLiteral("記錄的表頭與重覆報告 %1 行不是卡號,未取用").arg(load.SkippedLogLines);
     }
-    AddRows(std::move(load.Read.Rows));
+    if (!AddRows(std::move(load.Read.Rows), load.SourceName)) return;
     m_table->resizeColumnsToContents();
     ShowSummary(note);
 }
 
-void TBatchWindow::AddRows(std::vector<TBatchRow> rows)
+void TBatchWindow::ShowLoadFailure(const TFileError& failure)
 {
-    m_model->AddRows(std::move(rows));
+    m_errors.ShowError(ApplicationTitle(QCoreApplication::applicationFilePath()),
+                       QStringLiteral("無法讀取「%1」:%2").arg(failure.Path, failure.Reason));
+}
+
+bool TBatchWindow::AddRows(std::vector<TBatchRow> rows, const QString& sourceName)
+{
+    try {
+        m_model->AddRows(std::move(rows));
+    } catch (const std::bad_alloc&) {
+        // The table stays as it was, and so does everything else.
+        m_errors.ShowError(ApplicationTitle(QCoreApplication::applicationFilePath()),
+                           QStringLiteral("記憶體不足,無法再加入「%1」的卡號").arg(sourceName));
+        return false;
+    }
     m_table->scrollToBottom();
+    return true;
 }
 
 void TBatchWindow::SetOnlyFlagged(bool onlyFlagged)

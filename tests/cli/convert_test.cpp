@@ -81,6 +81,17 @@ TEST_F(ConvertCommand, ExitsOneWhenSomeLinesDidNotConvertAndStillWritesTheirRows
     EXPECT_EQ(rows[2].toObject()["line"].toInt(), 3);
 }
 
+// A first line over a list of numbers is the list's header: it gets no
+// row, so it is named where the operator sees it.
+TEST_F(ConvertCommand, NamesTheLineItReadsAsTheHeader)
+{
+    const TRun run = Convert({}, "12345678g0\n1234567891\n");
+    EXPECT_EQ(run.ExitCode, 0);
+    EXPECT_EQ(Lines(run.Output).size(), 2);
+    EXPECT_EQ(run.Errors, "cardcode-convert: standard input: the first line, \"12345678g0\", is read as the list's "
+                          "header and not converted\n");
+}
+
 struct UsageCase {
     QStringList arguments;
     const char* said;

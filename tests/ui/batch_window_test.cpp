@@ -11,6 +11,10 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 
 namespace cardcode {
 namespace {
@@ -162,6 +166,35 @@ TEST_F(BatchWindowTest, CopyWritesTheShownColumnsOfTheChosenRowsAsTabSeparatedTe
     EXPECT_TRUE(QApplication::clipboard()->mimeData()->html().contains(
         R"(<td sdnum="1033;0;@" style="mso-number-format:'\@'">000,00042</td>)"))
         << QApplication::clipboard()->mimeData()->html().toStdString();
+}
+
+// A row whose one shown cell is empty (a line that is no number has no
+// codes) keeps its place, so the pasted column lines up with its rows.
+TEST_F(BatchWindowTest, CopiedTableKeepsARowWhoseOnlyShownCellIsEmpty)
+{
+    for (const char* card : {"1234567890", "x", "42"}) Scan(card);
+    auto& table = InBatch<QTableView>("tblCards");
+    for (int column = 0; column < Table().columnCount(); ++column) {
+        table.setColumnHidden(column, Table().headerData(column, Qt::Horizontal).toString() != QString::fromUtf8("SOCA八碼"));
+    }
+    table.selectAll();
+    QTest::keyClick(&table, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "150,00722\n\n000,00042\n");
+
+    QTextDocument pasted;
+    pasted.setHtml(QApplication::clipboard()->mimeData()->html());
+    auto* cells = qobject_cast<QTextTable*>(pasted.rootFrame()->childFrames().value(0));
+    ASSERT_NE(cells, nullptr);
+    ASSERT_EQ(cells->rows(), 3);
+    const auto cellText = [&](int row) {
+        const QTextTableCell cell = cells->cellAt(row, 0);
+        QTextCursor text = cell.firstCursorPosition();
+        text.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+        return text.selectedText();
+    };
+    EXPECT_EQ(cellText(0), "150,00722");
+    EXPECT_EQ(cellText(1), "");
+    EXPECT_EQ(cellText(2), "000,00042");
 }
 
 TEST_F(BatchWindowTest, TheFilterShowsOnlyRepeatsAndClashes)
