@@ -88,8 +88,9 @@ TEST_F(ConvertCommand, NamesTheLineItReadsAsTheHeader)
     const TRun run = Convert({}, "12345678g0\n1234567891\n");
     EXPECT_EQ(run.ExitCode, 0);
     EXPECT_EQ(Lines(run.Output).size(), 2);
-    EXPECT_EQ(run.Errors, "cardcode-convert: standard input: the first line, \"12345678g0\", is read as the list's "
-                          "header and not converted\n");
+    EXPECT_EQ(run.Errors.count('\n'), 1);
+    EXPECT_EQ(run.Errors.trimmed(), "cardcode-convert: standard input: the first line, \"12345678g0\", is read as the "
+                                    "list's header and not converted");
 }
 
 struct UsageCase {
