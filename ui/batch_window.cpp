@@ -102,7 +102,6 @@ struct TBatchWindow::TLoad {
         } catch (const std::bad_alloc&) {
             // A list larger than the memory this program can have: none of it
             // is added, and the operator is told why.
-            Read = {};
             Failure = TFileError(SourceName, QStringLiteral("記憶體不足,無法讀入整份清單"));
         }
     }
@@ -284,7 +283,7 @@ void TBatchWindow::AddScannedCard(const QString& line)
     // the operator may be looking away from.
     m_sounds.Tone(3184, 10);
     m_sounds.Tone(3784, 30);
-    if (!AddRows(std::move(read.Rows), QStringLiteral("掃描"))) return;
+    if (!AddRows(std::move(read.Rows))) return;
     if (m_model->IsFlagged(m_model->rowCount() - 1)) {
         m_sounds.Tone(384, 80);
         m_sounds.Tone(584, 80);
@@ -362,7 +361,8 @@ void TBatchWindow::Load(const QString& sourceName, std::function<QByteArray()> r
 void TBatchWindow::FinishLoad(TLoad& load)
 {
     if (load.Failure) {
-        ShowLoadFailure(*load.Failure);
+        m_errors.ShowError(ApplicationTitle(QCoreApplication::applicationFilePath()),
+                           QStringLiteral("無法讀取「%1」:%2").arg(load.Failure->Path, load.Failure->Reason));
         return;
     }
     QString note;
@@ -370,23 +370,19 @@ void TBatchWindow::FinishLoad(TLoad& load)
     if (load.SkippedLogLines > 0) {
         note = QStringLiteral("記錄的表頭與重覆報告 %1 行不是卡號,未取用").arg(load.SkippedLogLines);
     }
-    if (!AddRows(std::move(load.Read.Rows), load.SourceName)) return;
+    if (!AddRows(std::move(load.Read.Rows))) return;
     m_table->resizeColumnsToContents();
     ShowSummary(note);
 }
 
-void TBatchWindow::ShowLoadFailure(const TFileError& failure)
+bool TBatchWindow::AddRows(std::vector<TBatchRow> rows)
 {
-    m_errors.ShowError(ApplicationTitle(QCoreApplication::applicationFilePath()),
-                       QStringLiteral("無法讀取「%1」:%2").arg(failure.Path, failure.Reason));
-}
-
-bool TBatchWindow::AddRows(std::vector<TBatchRow> rows, const QString& sourceName)
-{
+    const std::size_t source = rows.empty() ? 0 : rows.front().Source;
     try {
         m_model->AddRows(std::move(rows));
     } catch (const std::bad_alloc&) {
         // The table stays as it was, and so does everything else.
+        const QString sourceName = FromUtf8(m_model->SourceNames()[source]);
         m_errors.ShowError(ApplicationTitle(QCoreApplication::applicationFilePath()),
                            QStringLiteral("記憶體不足,無法再加入「%1」的卡號").arg(sourceName));
         return false;

@@ -63,9 +63,8 @@ private:
     void BuildColumnMenu();
     void Load(const QString& sourceName, std::function<QByteArray()> readBytes, bool onlyLogLines);
     void FinishLoad(TLoad& load);
-    void ShowLoadFailure(const class TFileError& failure);
     // False, with the operator told why, when memory runs out.
-    bool AddRows(std::vector<struct TBatchRow> rows, const QString& sourceName);
+    bool AddRows(std::vector<struct TBatchRow> rows);
     TBatchTable ShownTable(bool selectedOnly) const;
     bool Export(const QString& path, const std::function<void(const TBatchTable&)>& save);
     void ShowSummary(const QString& note = QString());
