@@ -66,6 +66,20 @@ TEST(ToneQueue, ClosingCutsTheQueueButPlaysTheLastToneAskedFor)
     EXPECT_EQ(held.Played(), (Tones{"384 80", "2384 50"}));
 }
 
+TEST(ToneQueue, ClosingAfterABurstHasPlayedOutPlaysNothingMore)
+{
+    THeldPlayer held;
+    {
+        TToneQueue queue(held.Player(), std::chrono::milliseconds(500));
+        queue.Play(384, 80);
+        held.WaitForFirstTone();
+        for (int repeat = 0; repeat < 100; ++repeat) queue.Play(584, 80);
+        held.Release();
+        queue.WaitUntilQuiet();
+    } // the close box, which has no tone of its own
+    EXPECT_EQ(held.Played().size(), 1u + 6u);
+}
+
 TEST(ToneQueue, ClosingAQuietQueuePlaysNothingMore)
 {
     THeldPlayer held;

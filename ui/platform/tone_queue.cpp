@@ -60,6 +60,9 @@ void TToneQueue::Run()
         const TTone tone = m_waiting.front();
         m_waiting.pop_front();
         m_waitingLength -= std::chrono::milliseconds(tone.Milliseconds);
+        // A tone the bound dropped is history once everything before it has
+        // been played: closing later must not sound it.
+        if (m_waiting.empty()) m_droppedLast.reset();
         m_playing = true;
         lock.unlock();
         m_player(tone.Hertz, tone.Milliseconds);

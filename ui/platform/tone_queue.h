@@ -53,7 +53,7 @@ private:
     std::condition_variable m_changed;
     std::deque<TTone> m_waiting;
     std::chrono::milliseconds m_waitingLength{0};
-    std::optional<TTone> m_droppedLast; // the last tone asked for, when the bound dropped it
+    std::optional<TTone> m_droppedLast; // the last tone asked for, when the bound dropped it and the queue still plays
     bool m_playing = false;
     bool m_stopping = false;
     std::thread m_worker; // started with the first tone
