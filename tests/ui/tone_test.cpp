@@ -11,6 +11,7 @@
 #include <chrono>
 #include <future>
 #include <memory>
+#include <string>
 #include <thread>
 #include <cmath>
 #include <cstdlib>
@@ -75,12 +76,12 @@ INSTANTIATE_TEST_SUITE_P(TheToolsTones, Tone,
                          testing::Values(ToneCase{3184, 10}, ToneCase{3784, 30}, ToneCase{384, 80},
                                          ToneCase{584, 80}, ToneCase{3384, 200}, ToneCase{2384, 50}));
 
-// A device held by another program, defined in the process's ALSA
-// configuration on top of the system's.
-void DefineBusyDevice()
+// A test device, defined in the process's ALSA configuration on top of the
+// system's under the name of its type.
+void DefineDevice(const std::string& type, const std::string& library)
 {
-    const std::string definition = "pcm_type.cardcode_busy { lib \"" CARDCODE_BUSY_PCM_PLUGIN "\" }\n"
-                                   "pcm.cardcode_busy { type cardcode_busy }\n";
+    const std::string definition = "pcm_type." + type + " { lib \"" + library + "\" }\n" + "pcm." + type +
+                                   " { type " + type + " }\n";
     snd_config_update();
     snd_input_t* input = nullptr;
     ASSERT_EQ(snd_input_buffer_open(&input, definition.data(), static_cast<ssize_t>(definition.size())), 0);
@@ -90,7 +91,7 @@ void DefineBusyDevice()
 
 TEST(ToneOnABusyDevice, GivesUpInsteadOfWaitingForTheDevice)
 {
-    DefineBusyDevice();
+    DefineDevice("cardcode_busy", CARDCODE_BUSY_PCM_PLUGIN);
     auto finished = std::make_shared<std::promise<void>>();
     std::future<void> played = finished->get_future();
     std::thread([finished] {
@@ -100,6 +101,20 @@ TEST(ToneOnABusyDevice, GivesUpInsteadOfWaitingForTheDevice)
     // A blocking open would wait a minute; a frozen window is what is tested
     // here, not speed.
     EXPECT_EQ(played.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+}
+
+// Through a software mixer the player cannot block on the drain: it must ask
+// the device where it stands, or it hears of the end only at its own time
+// limit, and the next tone starts a quarter of a second late.
+TEST(ToneOnAMixingDevice, EndsWhenTheDeviceHasPlayedIt)
+{
+    DefineDevice("cardcode_mixing", CARDCODE_MIXING_PCM_PLUGIN);
+    // This device plays everything as soon as it has it: a tone that takes
+    // its own length went by the clock, not by the device.
+    const auto started = std::chrono::steady_clock::now();
+    PlayAlsaTone("cardcode_mixing", 3384, 2000);
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+    EXPECT_LT(took.count(), 2000);
 }
 
 TEST(ToneWithoutDevice, ReturnsSilently)

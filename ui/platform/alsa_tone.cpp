@@ -82,9 +82,11 @@ void PlayAlsaTone(const std::string& device, std::uint32_t hertz, std::uint32_t 
             left -= static_cast<snd_pcm_uframes_t>(written);
         }
         // Without blocking, drain only starts draining; what is left when
-        // the time is up is dropped.
+        // the time is up is dropped. The software mixer (dmix) notices that
+        // it has played everything only when asked where it stands, which
+        // avail_update does.
         if (snd_pcm_drain(pcm) == -EAGAIN) {
-            while (snd_pcm_state(pcm) == SND_PCM_STATE_DRAINING && timeLeft() > 0) {
+            while (timeLeft() > 0 && snd_pcm_avail_update(pcm) >= 0 && snd_pcm_state(pcm) == SND_PCM_STATE_DRAINING) {
                 std::this_thread::sleep_for(DrainPoll);
             }
         }
