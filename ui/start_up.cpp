@@ -2,6 +2,7 @@
 
 #include "ui/e1_20220310.h"
 #include "ui/error_box.h"
+#include "ui/on_screen.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/platform_sound_cues.h"
 
@@ -44,9 +45,12 @@ void ReportStartFailure(QtMsgType type, const QMessageLogContext&, const QString
 int RunCardcode(int& argc, char** argv, const std::function<void(QWidget&)>& shown)
 {
 #if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
-    // Qt 6 scales to the display's density by itself; Qt 5 is asked to.
+    // Qt 6 scales to the display's density by itself; Qt 5 is asked to,
+    // and by the display's own factor as Qt 6 does: rounded, Windows' 150%
+    // would draw the window at twice its size, taller than a laptop screen.
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 #endif
     const QtMessageHandler previous = qInstallMessageHandler(ReportStartFailure);
     QApplication application(argc, argv);
@@ -57,6 +61,7 @@ int RunCardcode(int& argc, char** argv, const std::function<void(QWidget&)>& sho
     TMessageErrorBox errors;
     TFRMTEST window(*sounds, errors);
     window.show();
+    KeepOnScreen(window);
     if (shown) shown(window);
     return application.exec();
 }

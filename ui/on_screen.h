@@ -1,0 +1,14 @@
+#pragma once
+
+class QWidget;
+
+namespace cardcode {
+
+// Moves a window up and left just as far as it takes to lie within the free
+// area of its screen (taskbar and panels left out): on a screen smaller than
+// the window's designed place, or at a large display scale, no control ends
+// up out of reach. A window larger than that area keeps its top left corner,
+// and with it the title bar, in view.
+void KeepOnScreen(QWidget& window);
+
+} // namespace cardcode
