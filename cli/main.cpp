@@ -20,9 +20,16 @@ constexpr int AllConverted = 0;
 constexpr int SomeNotConverted = 1;
 constexpr int UsageOrFileError = 2;
 
+// Text for the operator: a console window takes it as text, a file or a
+// pipe as UTF-8 bytes.
+void Say(std::FILE* stream, const std::string& text)
+{
+    if (WriteToConsole(stream, text) == TConsoleWrite::NotAConsole) std::fputs(text.c_str(), stream);
+}
+
 void SayError(const std::string& message)
 {
-    std::fprintf(stderr, "cardcode-convert: %s\n", message.c_str());
+    Say(stderr, "cardcode-convert: " + message + "\n");
 }
 
 [[noreturn]] void Fail(const char* doing, const TFileError& error)
@@ -59,6 +66,12 @@ try {
     if (!arguments.Output.isEmpty()) {
         SaveWholeFile(arguments.Output, bytes);
         return;
+    }
+    switch (WriteToConsole(stdout, text)) {
+    case TConsoleWrite::Written: return;
+    case TConsoleWrite::Failed:
+        throw TFileError(QStringLiteral("standard output"), QStringLiteral("the console window took no text"));
+    case TConsoleWrite::NotAConsole: break;
     }
     QFile standardOutput;
     if (!standardOutput.open(stdout, QIODevice::WriteOnly) || standardOutput.write(bytes) != bytes.size() ||
@@ -103,11 +116,11 @@ int main(int argc, char* argv[])
     try {
         const TConvertArguments arguments = ParseConvertArguments(QCoreApplication::arguments().mid(1));
         if (arguments.Help) {
-            std::fputs(ConvertUsage, stdout);
+            Say(stdout, ConvertUsage);
             return AllConverted;
         }
         if (arguments.Version) {
-            std::printf("cardcode-convert %s\n", CARDCODE_VERSION);
+            Say(stdout, "cardcode-convert " CARDCODE_VERSION "\n");
             return AllConverted;
         }
         return Convert(arguments);

@@ -2,7 +2,13 @@
 
 namespace cardcode {
 
-// Terminals here take UTF-8 and streams have no text mode.
+// Streams here have no text mode.
 void PrepareConsole() {}
+
+// Terminals here take UTF-8 bytes.
+TConsoleWrite WriteToConsole(std::FILE*, const std::string&)
+{
+    return TConsoleWrite::NotAConsole;
+}
 
 } // namespace cardcode
