@@ -13,20 +13,14 @@
 namespace cardcode {
 namespace {
 
-// What a console window shows from its cursor on, read back cell by cell.
-// A wide Chinese character may fill two cells: its second is skipped.
+// What a console window shows from a cell on, read back cell by cell.
 std::wstring ShownFrom(HANDLE screen, COORD from, DWORD cells)
 {
     std::wstring shown(cells, L'\0');
     DWORD read = 0;
     if (!ReadConsoleOutputCharacterW(screen, shown.data(), cells, from, &read)) return {};
     shown.resize(read);
-    std::wstring text;
-    for (wchar_t c : shown) {
-        if (!text.empty() && c == text.back() && c > 0x2E80) continue;
-        text += c;
-    }
-    return text;
+    return shown;
 }
 
 TEST(ConsoleWindow, ShowsTheTextAndKeepsItsCodePage)

@@ -15,6 +15,12 @@
 namespace {
 
 struct TMixingDevice {
+    ~TMixingDevice()
+    {
+        close(Pipe[0]);
+        close(Pipe[1]);
+    }
+
     snd_pcm_ioplug_t Io{};
     snd_pcm_uframes_t Given = 0;
     int Pipe[2] = {-1, -1}; // always ready: the device never keeps a writer waiting
@@ -46,10 +52,7 @@ int Prepare(snd_pcm_ioplug_t* io)
 
 int Close(snd_pcm_ioplug_t* io)
 {
-    TMixingDevice* device = &DeviceOf(io);
-    close(device->Pipe[0]);
-    close(device->Pipe[1]);
-    delete device;
+    delete &DeviceOf(io);
     return 0;
 }
 
@@ -88,8 +91,9 @@ extern "C" SND_PCM_PLUGIN_DEFINE_FUNC(cardcode_mixing)
     static const snd_pcm_ioplug_callback_t callbacks = MakeCallbacks();
     auto* device = new TMixingDevice;
     if (pipe2(device->Pipe, O_CLOEXEC) != 0 || write(device->Pipe[1], "", 1) != 1) {
+        const int error = errno;
         delete device;
-        return -errno;
+        return -error;
     }
     device->Io.version = SND_PCM_IOPLUG_VERSION;
     device->Io.name = "cardcode mixing device";
@@ -101,8 +105,6 @@ extern "C" SND_PCM_PLUGIN_DEFINE_FUNC(cardcode_mixing)
     device->Io.nonblock = (mode & SND_PCM_NONBLOCK) != 0;
     int error = snd_pcm_ioplug_create(&device->Io, name, stream, mode);
     if (error < 0) {
-        close(device->Pipe[0]);
-        close(device->Pipe[1]);
         delete device;
         return error;
     }
