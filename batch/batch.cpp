@@ -12,26 +12,25 @@ namespace {
 
 bool IsCard(const TBatchRow& row) { return row.Reading.Status == TReadStatus::Converted; }
 
-bool SameCard(const TCardReading& a, const TCardReading& b) { return a.Form == b.Form && a.Value == b.Value; }
-
-// The 32 bits every code is cut from (hex positions 5 to 12): the low 32
-// bits of a card, bits 16 to 47 of a negative value's two's complement.
-std::uint32_t CodeBits(const TCardReading& reading)
-{
-    const auto bits = static_cast<std::uint64_t>(reading.Value);
-    return static_cast<std::uint32_t>(reading.Form == TCardForm::Integer && reading.Value < 0 ? bits >> 16 : bits);
-}
-
-// The low 32 bits where the reading knows them; a value no card has where
-// it does not.
-std::uint64_t Low32Class(const TCardReading& reading)
-{
-    return reading.KnownBits >= 32 ? CodeBits(reading) : std::uint64_t{1} << 32;
-}
+std::uint32_t Low32(const TCardReading& reading) { return static_cast<std::uint32_t>(reading.Value); }
 
 bool IsEmptyLine(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
 
+template <typename Map>
+void EraseRowsFrom(Map& map, std::size_t first) noexcept
+{
+    for (auto entry = map.begin(); entry != map.end();) {
+        entry = entry->second >= first ? map.erase(entry) : std::next(entry);
+    }
+}
+
 } // namespace
+
+bool NeedsAttention(const TBatchRow& row)
+{
+    return row.Reading.Status != TReadStatus::Converted || row.RepeatOf || row.Clash32 || row.Clash24 ||
+           row.Reading.Note == TReadingNote::SampleCard;
+}
 
 TReadLines ReadLines(const std::vector<std::string_view>& lines, std::size_t source, bool mayHaveHeader,
                      std::atomic<std::size_t>* linesRead)
@@ -50,8 +49,8 @@ TReadLines ReadLines(const std::vector<std::string_view>& lines, std::size_t sou
         read.Rows.push_back(std::move(row));
     }
     const auto isNumber = [](const TBatchRow& row) { return row.Reading.Status != TReadStatus::NotANumber; };
-    if (mayHaveHeader && read.Rows.size() >= 2 && !isNumber(read.Rows.front()) && !IsEmptyLine(read.Rows.front().Input) &&
-        std::all_of(read.Rows.begin() + 1, read.Rows.end(), isNumber)) {
+    if (mayHaveHeader && read.Rows.size() >= 2 && !isNumber(read.Rows[0]) && !IsEmptyLine(read.Rows[0].Input) &&
+        isNumber(read.Rows[1])) {
         read.Header = std::move(read.Rows.front().Input);
         read.Rows.erase(read.Rows.begin());
     }
@@ -61,6 +60,7 @@ TReadLines ReadLines(const std::vector<std::string_view>& lines, std::size_t sou
 std::size_t TBatch::Add(std::vector<TBatchRow> rows)
 {
     const std::size_t first = m_rows.size();
+    m_attentionKnown = false;
     try {
         if (m_rows.empty()) {
             // A first list is never held twice: its storage becomes the batch's.
@@ -72,15 +72,36 @@ std::size_t TBatch::Add(std::vector<TBatchRow> rows)
         for (std::size_t row = first; row < m_rows.size(); ++row) Flag(row);
     } catch (const std::bad_alloc&) {
         // Out of memory part of the way: the batch goes back to the rows it
-        // had. Flagging them again in order gives the groups they had.
-        m_rows.erase(m_rows.begin() + static_cast<std::ptrdiff_t>(first), m_rows.end());
-        for (auto& cards : m_cards) cards.clear();
-        m_low32.clear();
-        m_low24.clear();
-        for (std::size_t row = 0; row < first; ++row) Flag(row);
+        // had, by taking out what the new rows put in; undoing may not need
+        // the memory that just ran out.
+        ForgetFrom(first);
         throw;
     }
     return first;
+}
+
+void TBatch::ForgetFrom(std::size_t first) noexcept
+{
+    EraseRowsFrom(m_wholeCards, first);
+    for (auto* cards : {&m_halves, &m_facilityCards, &m_known32, &m_known24}) EraseRowsFrom(*cards, first);
+    for (auto* groups : {&m_low32, &m_low24}) {
+        for (auto entry = groups->begin(); entry != groups->end();) {
+            TGroup& group = entry->second;
+            if (group.First >= first) {
+                entry = groups->erase(entry);
+                continue;
+            }
+            if (group.FirstDifferent && *group.FirstDifferent >= first) group.FirstDifferent.reset();
+            ++entry;
+        }
+    }
+    for (std::size_t row = 0; row < first && row < m_rows.size(); ++row) {
+        for (auto clash : {&TBatchRow::Clash32, &TBatchRow::Clash24}) {
+            if (m_rows[row].*clash && *(m_rows[row].*clash) >= first) (m_rows[row].*clash).reset();
+        }
+    }
+    m_rows.erase(m_rows.begin() + static_cast<std::ptrdiff_t>(std::min(first, m_rows.size())), m_rows.end());
+    m_attentionKnown = false;
 }
 
 void TBatch::Clear()
@@ -88,34 +109,90 @@ void TBatch::Clear()
     *this = TBatch();
 }
 
+const std::vector<std::size_t>& TBatch::AttentionRows() const
+{
+    if (!m_attentionKnown) {
+        m_attention.clear();
+        for (std::size_t row = 0; row < m_rows.size(); ++row) {
+            if (NeedsAttention(m_rows[row])) m_attention.push_back(row);
+        }
+        m_attentionKnown = true;
+    }
+    return m_attention;
+}
+
+std::size_t TBatch::RemoveSampleCards()
+{
+    std::vector<TBatchRow> kept;
+    for (TBatchRow& row : m_rows) {
+        if (row.Reading.Note == TReadingNote::SampleCard) continue;
+        row.RepeatOf.reset();
+        row.Clash32.reset();
+        row.Clash24.reset();
+        kept.push_back(std::move(row));
+    }
+    const std::size_t removed = m_rows.size() - kept.size();
+    Clear();
+    Add(std::move(kept));
+    return removed;
+}
+
+void TBatch::Clash(std::size_t row, std::size_t other, std::optional<std::size_t> TBatchRow::*clash)
+{
+    m_rows[row].*clash = other;
+    if (!(m_rows[other].*clash)) m_rows[other].*clash = row;
+}
+
 void TBatch::Flag(std::size_t index)
 {
     TBatchRow& row = m_rows[index];
     if (!IsCard(row)) return;
-    const TCardReading& card = row.Reading;
+    const TCardReading card = row.Reading;
+    const std::uint32_t low32 = Low32(card);
+    const std::uint32_t low24 = low32 & 0xFFFFFF;
 
-    const auto [first, isNew] = m_cards[static_cast<int>(card.Form)].try_emplace(card.Value, index);
-    if (!isNew) row.RepeatOf = first->second;
+    // The same card, as far as the less complete of two forms shows it.
+    const auto repeats = [&](const auto& cards, auto key) {
+        const auto found = cards.find(key);
+        if (found != cards.end() && (!row.RepeatOf || found->second < *row.RepeatOf)) row.RepeatOf = found->second;
+    };
+    switch (card.Form) {
+    case TCardForm::Integer:
+        repeats(m_wholeCards, card.Value);
+        repeats(m_halves, low32);
+        repeats(m_facilityCards, low24);
+        m_wholeCards.try_emplace(card.Value, index);
+        break;
+    case TCardForm::Halves:
+        repeats(m_known32, low32);
+        repeats(m_facilityCards, low24);
+        m_halves.try_emplace(low32, index);
+        break;
+    case TCardForm::FacilityCard:
+        repeats(m_known24, low24);
+        m_facilityCards.try_emplace(low24, index);
+        break;
+    }
+    if (card.KnownBits >= 32) m_known32.try_emplace(low32, index);
+    m_known24.try_emplace(low24, index);
 
     // In each group, the first row and the first that differs from it in
     // what the group compares: one of the two differs from this row too.
-    const auto flagIn = [&](auto& groups, auto key, auto differs, std::optional<std::size_t>& clash) {
+    const auto flagIn = [&](auto& groups, std::uint32_t key, auto compared, std::optional<std::size_t> TBatchRow::*clash) {
         const auto [entry, isNewGroup] = groups.try_emplace(key, TGroup{index, std::nullopt});
         if (isNewGroup) return;
         TGroup& group = entry->second;
-        if (differs(m_rows[group.First].Reading, card)) {
-            clash = group.First;
+        if (compared(m_rows[group.First].Reading) != compared(card)) {
+            Clash(index, group.First, clash);
             if (!group.FirstDifferent) group.FirstDifferent = index;
         } else if (group.FirstDifferent) {
-            clash = group.FirstDifferent;
+            Clash(index, *group.FirstDifferent, clash);
         }
     };
-    if (card.KnownBits >= 32) {
-        flagIn(m_low32, CodeBits(card), [](const TCardReading& a, const TCardReading& b) { return !SameCard(a, b); },
-               row.Clash32);
+    if (card.Form == TCardForm::Integer) {
+        flagIn(m_low32, low32, [](const TCardReading& r) { return r.Value; }, &TBatchRow::Clash32);
     }
-    flagIn(m_low24, CodeBits(card) & 0xFFFFFF,
-           [](const TCardReading& a, const TCardReading& b) { return Low32Class(a) != Low32Class(b); }, row.Clash24);
+    if (card.KnownBits >= 32) flagIn(m_low24, low24, Low32, &TBatchRow::Clash24);
 }
 
 std::vector<std::string> KnownCodes(const TCardReading& reading)

@@ -20,10 +20,15 @@ struct TBatchRow {
     std::string Input;      // the line as given
     TCardReading Reading;
 
-    // Earlier rows (indexes into the batch) this one is flagged against.
-    std::optional<std::size_t> RepeatOf;  // the same card
-    std::optional<std::size_t> Clash32;   // another card with the same low 32 bits (8H10D)
-    std::optional<std::size_t> Clash24;   // another card with the same low 24 bits (W26) only
+    // The rows (indexes into the batch) this one is flagged against.
+    // The first earlier row with the same card, as far as the less complete
+    // of the two forms shows it.
+    std::optional<std::size_t> RepeatOf;
+    // Another card with the same low 32 bits (8H10D), or only the same low
+    // 24 bits (W26). A clash flags both rows: each names the first other
+    // card it clashes with.
+    std::optional<std::size_t> Clash32;
+    std::optional<std::size_t> Clash24;
 };
 
 // The rows one input gives before they join a batch, and the header line
@@ -34,26 +39,35 @@ struct TReadLines {
 };
 
 // Reads the lines of one input: every non-empty line becomes a row. A first
-// line that is not a number is the input's header when every other line is
+// line that is not a number is the input's header when the line after it is
 // one (a number too large for a card still counts), as when a spreadsheet
-// column is pasted with its heading.
+// column is pasted with its heading; what comes further down does not matter.
 // linesRead, when given, follows the reading for a progress bar.
 TReadLines ReadLines(const std::vector<std::string_view>& lines, std::size_t source, bool mayHaveHeader,
                      std::atomic<std::size_t>* linesRead = nullptr);
 
-// A day's cards, checked for repeats and clashes as they are added. A clash
-// is a different card that a controller reading fewer bits would take for
-// this one: the same low 24 bits (one facility code and card number) or the
-// same low 32 bits (one 8H10D). Flags come from hash maps, so adding a row
-// costs the same however large the batch is.
+// A day's cards, checked for repeats and clashes as they are added. Two
+// rows are the same card when they agree in every bit both forms know, so a
+// printed "18838:00722" repeats 1234567890. A clash is a different card that
+// a controller reading fewer bits would take for this one: the same low 24
+// bits (one facility code and card number) or the same low 32 bits (one
+// 8H10D). Flags come from hash maps, so adding a row costs the same however
+// large the batch is.
 class TBatch {
 public:
-    // Returns the index of the first row added. When memory runs out, throws
-    // std::bad_alloc with the batch as it was.
+    // Returns the index of the first row added; earlier rows may gain a
+    // clash with them. When memory runs out, throws std::bad_alloc with the
+    // batch as it was.
     std::size_t Add(std::vector<TBatchRow> rows);
     void Clear();
 
     const std::vector<TBatchRow>& Rows() const { return m_rows; }
+    // The rows an operator has to look at, in order: flagged, or not
+    // converted, or the main window's sample card.
+    const std::vector<std::size_t>& AttentionRows() const;
+    // Takes out the rows read from the main window's sample card, and flags
+    // the rest again. Returns how many were taken out.
+    std::size_t RemoveSampleCards();
 
     // The codes of a converted row, only those its form can know.
     std::vector<std::string> Codes(std::size_t row) const;
@@ -68,13 +82,27 @@ private:
     };
 
     void Flag(std::size_t row);
+    void Clash(std::size_t row, std::size_t other, std::optional<std::size_t> TBatchRow::*clash);
+    // Undoes every flag and key from the row on, without allocating.
+    void ForgetFrom(std::size_t first) noexcept;
 
     std::vector<TBatchRow> m_rows;
-    // A card's identity is its form and the value the form gives.
-    std::unordered_map<std::int64_t, std::size_t> m_cards[3];
+    // The first row of each card as far as each form knows it: whole cards
+    // by value, printed halves by their 32 bits, printed facility codes and
+    // card numbers by their 24; any form knowing 32 bits, any form at all.
+    std::unordered_map<std::int64_t, std::size_t> m_wholeCards;
+    std::unordered_map<std::uint32_t, std::size_t> m_halves;
+    std::unordered_map<std::uint32_t, std::size_t> m_facilityCards;
+    std::unordered_map<std::uint32_t, std::size_t> m_known32;
+    std::unordered_map<std::uint32_t, std::size_t> m_known24;
+    // Whole cards by their low 32 bits; cards knowing 32 bits by their low 24.
     std::unordered_map<std::uint32_t, TGroup> m_low32;
     std::unordered_map<std::uint32_t, TGroup> m_low24;
+    mutable std::vector<std::size_t> m_attention;
+    mutable bool m_attentionKnown = false;
 };
+
+bool NeedsAttention(const TBatchRow& row);
 
 // The codes of a card as far as a reading knows it: the formats needing more
 // bits than the reading has are empty.

@@ -3,12 +3,35 @@
 #include "batch/card_formats.h"
 
 #include <cstdio>
+#include <string_view>
 
 namespace cardcode {
 namespace {
 
-std::string CsvField(const std::string& text)
+// "-5", "+12", "3.5": a spreadsheet reads these as the numbers they are.
+bool IsPlainNumber(std::string_view text)
 {
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
+    const std::size_t point = text.find('.');
+    const auto digits = [](std::string_view part) {
+        return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    return point == std::string_view::npos ? digits(text) : digits(text.substr(0, point)) && digits(text.substr(point + 1));
+}
+
+// A cell a spreadsheet would take for a formula ("=HYPERLINK(...)", "@SUM(...)")
+// is written as text, behind the apostrophe spreadsheets themselves use.
+std::string DefusedCell(const std::string& text)
+{
+    if (text.empty() || std::string_view("=+-@\t\r").find(text.front()) == std::string_view::npos || IsPlainNumber(text)) {
+        return text;
+    }
+    return "'" + text;
+}
+
+std::string CsvField(const std::string& cell)
+{
+    const std::string text = DefusedCell(cell);
     if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
     std::string quoted = "\"";
     for (const char c : text) {
@@ -81,6 +104,7 @@ const char* StatusKey(TReadStatus status)
     case TReadStatus::Converted: return "converted";
     case TReadStatus::OutOfRange: return "out-of-range";
     case TReadStatus::NotANumber: return "not-a-number";
+    case TReadStatus::Ambiguous: return "ambiguous";
     }
     return "";
 }
@@ -93,7 +117,8 @@ void AppendJsonRow(std::string& json, const TBatchTable& table, std::size_t inde
         return source < table.SourceNames.size() ? table.SourceNames[source] : std::string("-");
     };
     const bool converted = row.Reading.Status == TReadStatus::Converted;
-    const bool number = row.Reading.Status != TReadStatus::NotANumber;
+    const bool ambiguous = row.Reading.Status == TReadStatus::Ambiguous;
+    const bool number = row.Reading.Status != TReadStatus::NotANumber && !ambiguous;
 
     json += "{\"line\":" + std::to_string(row.Line) + ",\"file\":";
     AppendJsonString(json, sourceName(row.Source));
@@ -107,6 +132,18 @@ void AppendJsonRow(std::string& json, const TBatchTable& table, std::size_t inde
     json += number ? std::string("\"") + FormKey(row.Reading.Form) + '"' : "null";
     json += ",\"knownBits\":";
     json += number ? std::to_string(row.Reading.KnownBits) : "null";
+    json += ",\"note\":";
+    if (const std::string note = NoteText(row.Reading); !note.empty()) {
+        AppendJsonString(json, note);
+    } else {
+        json += "null";
+    }
+    if (ambiguous) {
+        const std::int64_t facilityCard = row.Reading.FacilityCardValue;
+        json += ",\"readings\":[{\"form\":\"integer\",\"card\":" + std::to_string(row.Reading.Value) +
+                "},{\"form\":\"facility-card\",\"facility\":" + std::to_string(facilityCard >> 16) +
+                ",\"cardNumber\":" + std::to_string(facilityCard & 0xFFFF) + "}]";
+    }
 
     json += ",\"codes\":{";
     const std::vector<std::string> codes = batch.Codes(index);

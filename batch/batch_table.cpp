@@ -2,6 +2,8 @@
 
 #include "batch/card_formats.h"
 
+#include <algorithm>
+
 namespace cardcode {
 namespace {
 
@@ -80,17 +82,29 @@ std::string StatusText(TReadStatus status)
     case TReadStatus::Converted: return "已轉換";
     case TReadStatus::OutOfRange: return "超出範圍";
     case TReadStatus::NotANumber: return "不是數字";
+    case TReadStatus::Ambiguous: return "有歧義";
     }
     return {};
 }
 
 std::string FormText(const TCardReading& reading)
 {
-    if (reading.Status == TReadStatus::NotANumber) return {};
+    if (reading.Status == TReadStatus::NotANumber || reading.Status == TReadStatus::Ambiguous) return {};
     switch (reading.Form) {
     case TCardForm::Integer: return "整數";
     case TCardForm::FacilityCard: return "場碼,卡號 (只知低24位元)";
     case TCardForm::Halves: return "兩段5碼 (只知低32位元)";
+    }
+    return {};
+}
+
+std::string NoteText(const TCardReading& reading)
+{
+    if (reading.Status == TReadStatus::Ambiguous) return AmbiguityText(reading);
+    switch (reading.Note) {
+    case TReadingNote::None: return {};
+    case TReadingNote::GroupedDigits: return "由千分位分隔的數字讀出";
+    case TReadingNote::SampleCard: return "樣本卡:主視窗沒有輸入或超出範圍時轉換的預設卡號,可能不是刷卡";
     }
     return {};
 }
@@ -100,7 +114,14 @@ std::string FlagsText(const TBatch& batch, std::size_t row, const std::vector<st
     const TBatchRow& flagged = batch.Rows()[row];
     std::string text;
     const auto add = [&text](const std::string& flag) { text += (text.empty() ? "" : "; ") + flag; };
-    if (flagged.RepeatOf) add("重覆 " + RowName(batch, *flagged.RepeatOf, row, sourceNames));
+    if (const std::string note = NoteText(flagged.Reading); !note.empty()) add(note);
+    if (flagged.RepeatOf) {
+        std::string repeat = "重覆 " + RowName(batch, *flagged.RepeatOf, row, sourceNames);
+        if (std::min(flagged.Reading.KnownBits, batch.Rows()[*flagged.RepeatOf].Reading.KnownBits) < 64) {
+            repeat += " (就此寫法所知)";
+        }
+        add(repeat);
+    }
     if (flagged.Clash32) add(ClashText(batch, row, *flagged.Clash32, sourceNames));
     if (flagged.Clash24) add(ClashText(batch, row, *flagged.Clash24, sourceNames));
     return text;

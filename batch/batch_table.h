@@ -41,7 +41,12 @@ std::string FormText(const TCardReading& reading);
 std::vector<std::string> RowTexts(const TBatch& batch, std::size_t row, const std::vector<TBatchColumn>& columns,
                                   const std::vector<std::string>& sourceNames);
 
-// "重覆 第3行; 衝突 第5行 (SOCA八碼、卡威門禁機)": the row's flags in words.
+// What the operator should know of how a line was read: both readings of an
+// ambiguous line, grouped digits, the main window's sample card. Empty if
+// nothing.
+std::string NoteText(const TCardReading& reading);
+
+// "重覆 第3行; 衝突 第5行 (SOCA八碼、卡威門禁機)": the row's note and flags in words.
 std::string FlagsText(const TBatch& batch, std::size_t row, const std::vector<std::string>& sourceNames);
 
 } // namespace cardcode

@@ -4,106 +4,239 @@
 #include "core/integer_syntax.h"
 
 #include <charconv>
+#include <cstdio>
 #include <optional>
+#include <vector>
 
 namespace cardcode {
 namespace {
 
 constexpr int FacilityCardBits = 24;
 constexpr int HalvesBits = 32;
+constexpr std::int64_t FacilityLimit = 0xFF;
+constexpr std::int64_t HalfLimit = 0xFFFF;
 constexpr std::string_view LogArrow = "  轉成  ";
+constexpr std::string_view Blanks = " \t";
 
-// Exactly `digits` decimal digits.
-std::optional<std::int64_t> FixedDigits(std::string_view text, std::size_t digits)
+std::string_view Trimmed(std::string_view text)
 {
-    // Unsigned, so that no sign gets past.
+    const std::size_t first = text.find_first_not_of(Blanks);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
+}
+
+bool IsDigits(std::string_view text)
+{
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// Decimal digits, between the given counts; unsigned, so that no sign gets past.
+std::optional<std::int64_t> Digits(std::string_view text, std::size_t fewest, std::size_t most)
+{
+    if (text.size() < fewest || text.size() > most || !IsDigits(text)) return std::nullopt;
     std::uint32_t value = 0;
-    if (text.size() != digits) return std::nullopt;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    std::from_chars(text.data(), text.data() + text.size(), value);
     return value;
 }
 
-// "high<separator>low", each number with exactly the given digits.
-std::optional<TCardReading> PrintedPair(std::string_view line, char separator, std::size_t highDigits,
-                                        std::int64_t highLimit, TCardForm form, int bits)
+TCardReading Converted(std::int64_t value, TCardForm form = TCardForm::Integer, int bits = 64)
 {
-    const std::size_t at = line.find(separator);
-    if (at == std::string_view::npos) return std::nullopt;
-    const auto high = FixedDigits(line.substr(0, at), highDigits);
-    const auto low = FixedDigits(line.substr(at + 1), 5);
-    if (!high || !low) return std::nullopt;
     TCardReading reading;
-    reading.Form = form;
-    reading.KnownBits = bits;
-    if (*high > highLimit || *low > 0xFFFF) {
-        reading.Status = TReadStatus::OutOfRange;
-        return reading;
-    }
     reading.Status = TReadStatus::Converted;
-    reading.Value = *high << 16 | *low;
+    reading.Form = form;
+    reading.Value = value;
+    reading.KnownBits = bits;
     return reading;
 }
 
-// "1234567890  轉成  18838:00722": the card's 8H10D, then its halves.
-std::optional<std::string_view> LogLineHalves(std::string_view line)
+TCardReading OutOfRange(TCardForm form = TCardForm::Integer, int bits = 64)
+{
+    TCardReading reading;
+    reading.Status = TReadStatus::OutOfRange;
+    reading.Form = form;
+    reading.KnownBits = bits;
+    return reading;
+}
+
+TCardReading Pair(std::int64_t high, std::int64_t low, std::int64_t highLimit, TCardForm form, int bits)
+{
+    if (high > highLimit || low > HalfLimit) return OutOfRange(form, bits);
+    return Converted(high << 16 | low, form, bits);
+}
+
+// "high<separator>low", each number with the given counts of digits.
+std::optional<TCardReading> PrintedPair(std::string_view text, char separator, std::size_t highFewest,
+                                        std::size_t highMost, std::size_t lowFewest, std::int64_t highLimit,
+                                        TCardForm form, int bits)
+{
+    const std::size_t at = text.find(separator);
+    if (at == std::string_view::npos) return std::nullopt;
+    const auto high = Digits(text.substr(0, at), highFewest, highMost);
+    const auto low = Digits(text.substr(at + 1), lowFewest, 5);
+    if (!high || !low) return std::nullopt;
+    return Pair(*high, *low, highLimit, form, bits);
+}
+
+std::optional<TCardReading> PrintedHalves(std::string_view text)
+{
+    return PrintedPair(text, ':', 5, 5, 5, HalfLimit, TCardForm::Halves, HalvesBits);
+}
+
+// "1234567890  轉成  18838:00722", and whatever the operator typed after it:
+// the card's 8H10D, then its halves.
+std::optional<TCardReading> LogLine(std::string_view line)
 {
     const std::size_t arrow = line.find(LogArrow);
-    if (arrow != 10 || !FixedDigits(line.substr(0, arrow), 10)) return std::nullopt;
-    return line.substr(arrow + LogArrow.size());
+    if (arrow != 10 || !Digits(line.substr(0, arrow), 10, 10)) return std::nullopt;
+    std::string_view halves = line.substr(arrow + LogArrow.size());
+    const std::size_t end = halves.find_first_of(Blanks);
+    if (end != std::string_view::npos) halves = halves.substr(0, end);
+    auto reading = PrintedHalves(halves);
+    if (reading && line.substr(0, arrow) == DefaultCardText) reading->Note = TReadingNote::SampleCard;
+    return reading;
 }
 
-std::optional<TCardReading> PrintedForm(std::string_view line)
+// Facility codes are printed with one to three digits, card numbers with
+// four or five: "077,30211", "77,30211".
+std::optional<TCardReading> PrintedForm(std::string_view text)
 {
-    if (auto reading = PrintedPair(line, ',', 3, 0xFF, TCardForm::FacilityCard, FacilityCardBits)) return reading;
-    if (auto reading = PrintedPair(line, ':', 5, 0xFFFF, TCardForm::Halves, HalvesBits)) return reading;
-    if (const auto halves = LogLineHalves(line)) {
-        return PrintedPair(*halves, ':', 5, 0xFFFF, TCardForm::Halves, HalvesBits);
+    if (auto reading = PrintedPair(text, ',', 1, 3, 4, FacilityLimit, TCardForm::FacilityCard, FacilityCardBits)) {
+        return reading;
     }
-    return std::nullopt;
+    if (auto reading = PrintedHalves(text)) return reading;
+    return LogLine(text);
 }
 
-// The first field of a tab- or comma-separated line; a quoted field (as
-// spreadsheets write one holding a comma) without its quotes.
-std::string FirstField(std::string_view line)
+TCardReading Ambiguous(std::int64_t card, std::int64_t facility, std::int64_t cardNumber)
+{
+    TCardReading reading;
+    reading.Status = TReadStatus::Ambiguous;
+    reading.Value = card;
+    reading.FacilityCardValue = facility << 16 | cardNumber;
+    return reading;
+}
+
+// Whether two numbers could be a facility code and a card number.
+bool CouldBeFacilityCard(std::optional<std::int64_t> facility, std::optional<std::int64_t> card)
+{
+    return facility && card && *facility <= FacilityLimit && *card <= HalfLimit;
+}
+
+// "1,234,567,890", "12 345 678", "1.234.567": one to three digits, then
+// groups of three behind one kind of separator. "1,234" and "150,007" may
+// as well be a facility code and a card number: read both ways.
+std::optional<TCardReading> GroupedDigits(std::string_view text)
+{
+    const std::size_t separatorAt = text.find_first_of(", .");
+    if (separatorAt == std::string_view::npos) return std::nullopt;
+    const char separator = text[separatorAt];
+    const std::string_view head = text.substr(0, separatorAt);
+    if (!Digits(head, 1, 3)) return std::nullopt;
+    std::string digits(head);
+    std::size_t groups = 0;
+    for (std::size_t at = separatorAt; at < text.size(); at += 4, ++groups) {
+        if (text[at] != separator || !Digits(text.substr(at + 1, 3), 3, 3) ||
+            (at + 4 < text.size() && text[at + 4] != separator)) {
+            return std::nullopt;
+        }
+        digits += text.substr(at + 1, 3);
+    }
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size() || value > CardValueLimit) {
+        return OutOfRange();
+    }
+    const auto facility = Digits(head, 1, 3);
+    if (separator == ',' && groups == 1 && CouldBeFacilityCard(facility, Digits(text.substr(separatorAt + 1), 3, 3))) {
+        return Ambiguous(value, *facility, *Digits(text.substr(separatorAt + 1), 3, 3));
+    }
+    TCardReading reading = Converted(value);
+    reading.Note = TReadingNote::GroupedDigits;
+    return reading;
+}
+
+// The fields of a tab- or comma-separated line, as spreadsheets write them:
+// a quoted field may hold the separator, and "" stands for a quote.
+std::vector<std::string> Fields(std::string_view line)
 {
     const char separator = line.find('\t') != std::string_view::npos ? '\t' : ',';
-    if (line.empty() || line.front() != '"') return std::string(line.substr(0, line.find(separator)));
-    std::string field;
-    for (std::size_t i = 1; i < line.size(); ++i) {
-        if (line[i] != '"') {
-            field += line[i];
-        } else if (i + 1 < line.size() && line[i + 1] == '"') {
-            field += '"';
-            ++i;
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted) {
+            if (c != '"') {
+                fields.back() += c;
+            } else if (i + 1 < line.size() && line[i + 1] == '"') {
+                fields.back() += '"';
+                ++i;
+            } else {
+                quoted = false;
+            }
+        } else if (c == '"' && fields.back().empty()) {
+            quoted = true;
+        } else if (c == separator) {
+            fields.emplace_back();
         } else {
-            break;
+            fields.back() += c;
         }
     }
-    return field;
+    return fields;
+}
+
+TCardReading WholeCard(std::string_view text)
+{
+    const auto value = ParseInteger(text);
+    if (!value) return {};
+    if (*value < 0 || *value > CardValueLimit) return OutOfRange();
+    return Converted(*value);
+}
+
+// A card alone in its field, as the main window reads it, or printed.
+TCardReading FieldReading(std::string_view field)
+{
+    if (auto reading = PrintedForm(field)) return *reading;
+    if (auto reading = GroupedDigits(field)) return *reading;
+    return WholeCard(field);
+}
+
+std::string Padded(std::int64_t value, int digits)
+{
+    char text[24];
+    std::snprintf(text, sizeof text, "%0*lld", digits, static_cast<long long>(value));
+    return text;
 }
 
 } // namespace
 
 bool IsLogConversionLine(std::string_view line)
 {
-    const auto halves = LogLineHalves(line);
-    return halves && PrintedPair(*halves, ':', 5, 0xFFFF, TCardForm::Halves, HalvesBits);
+    const auto reading = LogLine(Trimmed(line));
+    return reading && reading->Status == TReadStatus::Converted;
 }
 
-TCardReading ReadCardLine(std::string_view line)
+TCardReading ReadCardLine(std::string_view rawLine)
 {
+    const std::string_view line = Trimmed(rawLine);
     if (auto reading = PrintedForm(line)) return *reading;
-    const std::string field = FirstField(line);
-    if (field != line) {
-        if (auto reading = PrintedForm(field)) return *reading;
-    }
-    TCardReading reading;
-    const auto value = ParseInteger(field);
-    if (!value) return reading;
-    reading.Status = *value <= CardValueLimit ? TReadStatus::Converted : TReadStatus::OutOfRange;
-    reading.Value = *value;
-    return reading;
+    if (auto reading = GroupedDigits(line)) return *reading;
+    const std::vector<std::string> fields = Fields(line);
+    if (fields.size() == 1) return WholeCard(line);
+    const std::string_view first = Trimmed(fields[0]);
+    const auto facility = Digits(first, 1, 3);
+    const auto card = Digits(Trimmed(fields[1]), 1, 5);
+    if (CouldBeFacilityCard(facility, card)) return Ambiguous(*facility, *facility, *card);
+    return FieldReading(first);
+}
+
+std::string AmbiguityText(const TCardReading& reading)
+{
+    if (reading.Status != TReadStatus::Ambiguous) return {};
+    const std::string card = std::to_string(reading.Value);
+    const std::string facilityCard =
+        Padded(reading.FacilityCardValue >> 16, 3) + "," + Padded(reading.FacilityCardValue & 0xFFFF, 5);
+    return "有歧義:可讀成卡號 " + card + " (請寫成 " + Padded(reading.Value, 10) + "),或場碼,卡號 " + facilityCard +
+           " (請寫成 \"" + facilityCard + "\")";
 }
 
 } // namespace cardcode

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace cardcode {
@@ -12,28 +13,50 @@ enum class TCardForm {
     Halves,       // "ddddd:ddddd", the two 16-bit halves SOYAL prints: the low 32 bits
 };
 
-enum class TReadStatus { Converted, OutOfRange, NotANumber };
+// Ambiguous: the line reads as two different cards and neither is taken.
+enum class TReadStatus { Converted, OutOfRange, NotANumber, Ambiguous };
+
+// What the operator should know of how a line was read.
+enum class TReadingNote {
+    None,
+    GroupedDigits, // "1,234,567,890": thousands separators left out
+    SampleCard,    // the main window's log line for the card it converts when given none
+};
 
 struct TCardReading {
     TReadStatus Status = TReadStatus::NotANumber;
     TCardForm Form = TCardForm::Integer;
     // The card, or as much of it as the form tells: the form's bits only.
+    // An ambiguous line's first reading, a whole card.
     std::int64_t Value = 0;
     int KnownBits = 64;
+    TReadingNote Note = TReadingNote::None;
+    // An ambiguous line's second reading: a facility code and card number,
+    // as facility << 16 | card.
+    std::int64_t FacilityCardValue = 0;
 };
 
 // Reads one line of a list the way the main window reads its input, with
-// two additions and nothing guessed:
-// - a line that is exactly a printed facility code and card number or a
-//   printed pair of halves is read as that form, and so is the main
-//   window's own log line ("1234567890  轉成  18838:00722", by its halves);
+// the forms lists are written in and nothing guessed:
+// - spaces and tabs around the line are not part of it;
+// - a line that is exactly a printed facility code and card number
+//   ("077,30211", "77,30211") or a printed pair of halves is read as that
+//   form, and so is the main window's own log line ("1234567890  轉成
+//   18838:00722", by its halves), a note typed after it or not;
+// - digits grouped by threes ("1,234,567,890", "12 345 678") are the number;
 // - otherwise a tab- or comma-separated line is read by its first field.
-// A number above the largest card (or a facility code above 255, a half
-// above 65535) is out of range.
+// A line that reads two ways, such as "1,234" (1234, or facility code 1 and
+// card 234) or "077,30211,李四" (card 77, or facility code 77 and card
+// 30211), is ambiguous. A negative number, or one above the largest card (or
+// a facility code above 255, a half above 65535), is out of range.
 TCardReading ReadCardLine(std::string_view line);
 
 // Whether the line is one the main window's log writes for a conversion,
 // not its header or a repeat's report.
 bool IsLogConversionLine(std::string_view line);
+
+// "有歧義:..." for an ambiguous reading: both readings, and how to write the
+// one meant so that it reads one way. Empty for any other reading.
+std::string AmbiguityText(const TCardReading& reading);
 
 } // namespace cardcode

@@ -7,10 +7,65 @@
 
 namespace cardcode {
 
+namespace {
+
+void AppendUtf8(std::string& text, char32_t c)
+{
+    if (c < 0x80) {
+        text += static_cast<char>(c);
+    } else if (c < 0x800) {
+        text += static_cast<char>(0xC0 | c >> 6);
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        text += static_cast<char>(0xE0 | c >> 12);
+        text += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        text += static_cast<char>(0xF0 | c >> 18);
+        text += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+        text += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// A half surrogate without its other half, or an odd last byte, becomes
+// U+FFFD, as every UTF-16 reader does.
+std::string FromUtf16(std::string_view bytes, bool bigEndian)
+{
+    constexpr char32_t Replacement = 0xFFFD;
+    const auto unit = [&](std::size_t at) {
+        const auto first = static_cast<unsigned char>(bytes[at]);
+        const auto second = static_cast<unsigned char>(bytes[at + 1]);
+        return static_cast<char32_t>(bigEndian ? first << 8 | second : second << 8 | first);
+    };
+    std::string text;
+    text.reserve(bytes.size() / 2 * 3);
+    std::size_t at = 0;
+    for (; at + 1 < bytes.size(); at += 2) {
+        const char32_t c = unit(at);
+        if (c >= 0xD800 && c < 0xDC00 && at + 3 < bytes.size()) {
+            const char32_t low = unit(at + 2);
+            if (low >= 0xDC00 && low < 0xE000) {
+                AppendUtf8(text, 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00));
+                at += 2;
+                continue;
+            }
+        }
+        AppendUtf8(text, c >= 0xD800 && c < 0xE000 ? Replacement : c);
+    }
+    if (at < bytes.size()) AppendUtf8(text, Replacement);
+    return text;
+}
+
+bool StartsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
+
+} // namespace
+
 std::string DecodeListText(std::string_view bytes)
 {
-    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-    if (bytes.substr(0, ByteOrderMark.size()) == ByteOrderMark) bytes.remove_prefix(ByteOrderMark.size());
+    if (StartsWith(bytes, "\xFF\xFE")) return FromUtf16(bytes.substr(2), false);
+    if (StartsWith(bytes, "\xFE\xFF")) return FromUtf16(bytes.substr(2), true);
+    if (StartsWith(bytes, "\xEF\xBB\xBF")) bytes.remove_prefix(3);
     if (IsValidUtf8(bytes)) return std::string(bytes);
     // Line ends are decoded apart: no Big5 character holds a CR or LF byte,
     // but a broken one before a line end must not take the line end along.
@@ -22,6 +77,18 @@ std::string DecodeListText(std::string_view bytes)
         bytes.remove_prefix(std::min(end + 1, bytes.size()));
     }
     return text;
+}
+
+TListProblem CheckListText(std::string_view text)
+{
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return TListProblem::Empty;
+    std::size_t controls = 0;
+    for (const char c : text) {
+        if (c == '\0') return TListProblem::NotText;
+        const auto byte = static_cast<unsigned char>(c);
+        controls += (byte < 0x20 && c != '\t' && c != '\r' && c != '\n') || byte == 0x7F;
+    }
+    return controls * 10 > text.size() ? TListProblem::NotText : TListProblem::None;
 }
 
 std::vector<std::string_view> SplitLines(std::string_view text)

@@ -6,10 +6,17 @@
 
 namespace cardcode {
 
-// The text of a list file as UTF-8: without a byte-order mark, and read as
-// code page 950 (Big5) when it is not valid UTF-8, as files from older
-// Windows tools are.
+// The text of a list file as UTF-8. A byte-order mark says how it is
+// written: UTF-16 (Excel's "Unicode Text", Notepad's "Unicode"), either byte
+// order, or UTF-8. Without one it is UTF-8, or read as code page 950 (Big5)
+// when it is not valid UTF-8, as files from older Windows tools are.
 std::string DecodeListText(std::string_view bytes);
+
+// Why a decoded text is no list to read: nothing in it, or bytes no text
+// file holds (a NUL, or control characters in more than one byte in ten),
+// as a picture or a program has.
+enum class TListProblem { None, Empty, NotText };
+TListProblem CheckListText(std::string_view text);
 
 // The lines of a text, whichever line ends it uses (Windows, Unix, old Mac).
 // A final line end starts no further line.

@@ -89,6 +89,9 @@ int Convert(const TConvertArguments& arguments)
     std::vector<std::string> sourceNames;
     for (const QString& input : inputs) {
         const std::string text = DecodeListText(ReadInput(input).toStdString());
+        if (CheckListText(text) == TListProblem::NotText) {
+            throw TCommandError("cannot read '" + input.toStdString() + "': not a text list (it holds binary data)");
+        }
         TReadLines read = ReadLines(SplitLines(text), sourceNames.size(), true);
         // Left out of the table, so named here: it may be a mistyped card.
         if (read.Header) {

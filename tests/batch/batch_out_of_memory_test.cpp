@@ -13,6 +13,8 @@ namespace {
 // Allocations left before the next one fails; negative while no failure is
 // planned. Only the tests below plan one.
 long g_allocationsLeft = -1;
+// Whether memory, once it runs out, stays out until the test gives it back.
+bool g_staysShort = false;
 
 } // namespace
 
@@ -21,7 +23,7 @@ long g_allocationsLeft = -1;
 void* operator new(std::size_t size)
 {
     if (g_allocationsLeft == 0) {
-        g_allocationsLeft = -1;
+        if (!g_staysShort) g_allocationsLeft = -1;
         throw std::bad_alloc();
     }
     if (g_allocationsLeft > 0) --g_allocationsLeft;
@@ -77,8 +79,11 @@ TSeen Seen(const TBatch& batch)
 
 // A list that runs out of memory at any point while it joins a batch leaves
 // the batch as it was, and the batch flags the next list as if nothing had
-// happened: a list too large for the computer costs the operator nothing.
-TEST(BatchOutOfMemory, LeavesTheBatchAsItWasWhereverMemoryRunsOut)
+// happened: a list too large for the computer costs the operator nothing,
+// even when memory is still short while the batch undoes the list.
+class BatchOutOfMemory : public testing::TestWithParam<bool> {};
+
+TEST_P(BatchOutOfMemory, LeavesTheBatchAsItWasWhereverMemoryRunsOut)
 {
     const std::vector<std::string> monday = {"1234567890", "x", "150,00722", "5076483", "1"};
     const std::vector<std::string> tuesday = {"1", "172848643", "077,30211", "1234567890", "281474976710656"};
@@ -95,9 +100,11 @@ TEST(BatchOutOfMemory, LeavesTheBatchAsItWasWhereverMemoryRunsOut)
         batch.Add(Rows(monday, 0));
         std::vector<TBatchRow> rows = Rows(tuesday, 1);
         g_allocationsLeft = allocations;
+        g_staysShort = GetParam();
         try {
             batch.Add(std::move(rows));
         } catch (const std::bad_alloc&) {
+            g_allocationsLeft = -1;
             failedSomewhere = true;
             ASSERT_EQ(Seen(batch), before) << "after failing at allocation " << allocations;
             batch.Add(Rows(wednesday, 2));
@@ -109,6 +116,11 @@ TEST(BatchOutOfMemory, LeavesTheBatchAsItWasWhereverMemoryRunsOut)
     }
     EXPECT_TRUE(failedSomewhere);
 }
+
+INSTANTIATE_TEST_SUITE_P(Memory, BatchOutOfMemory, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& memory) {
+                             return memory.param ? "StillShortWhileUndoing" : "BackAtOnce";
+                         });
 
 } // namespace
 } // namespace cardcode

@@ -87,8 +87,10 @@ INSTANTIATE_TEST_SUITE_P(
                     HeaderCase{{"卡號", "1", "", "281474976710656"}, "卡號", 2},
                     HeaderCase{{"CardNumber,Name", "077,30211", "1,Amy"}, "CardNumber,Name", 2},
                     HeaderCase{{"", "Card", "1"}, "Card", 1},
+                    // Whatever the lines further down hold.
+                    HeaderCase{{"Card No", "1", "x", "42 "}, "Card No", 3},
                     // A second line that is no number either: nothing is a header.
-                    HeaderCase{{"Card", "1", "x"}, std::nullopt, 3},
+                    HeaderCase{{"Card", "x", "1"}, std::nullopt, 3},
                     HeaderCase{{"Card"}, std::nullopt, 1}, HeaderCase{{"1", "Card", "2"}, std::nullopt, 3},
                     HeaderCase{{"   ", "1"}, std::nullopt, 2}));
 
@@ -102,16 +104,18 @@ TEST(BatchFlags, ARepeatNamesTheFirstRowWithTheSameCard)
     EXPECT_FALSE(b.Line(3).Clash32 || b.Line(3).Clash24);
 }
 
-TEST(BatchFlags, CardsAlikeInTheirLow32BitsClashInEveryDeviceFormat)
+TEST(BatchFlags, CardsAlikeInTheirLow32BitsClashInEveryDeviceFormatAndBothAreFlagged)
 {
     // 0x1_499602D2 differs from 1234567890 only above bit 31.
     const BatchOf b({"1234567890", "5529535186", "5529535186"}, false);
     EXPECT_EQ(b.LineOf(b.Line(2).Clash32), 1u);
+    EXPECT_EQ(b.LineOf(b.Line(1).Clash32), 2u);
     EXPECT_EQ(b.LineOf(b.Line(2).Clash24), std::nullopt);
     EXPECT_EQ(b.SharedKeys(2, 1).size(), CardFormats.size() - 1); // all but the whole card's hex
     // The repeat of the clashing card still clashes with the first card.
     EXPECT_EQ(b.LineOf(b.Line(3).RepeatOf), 2u);
     EXPECT_EQ(b.LineOf(b.Line(3).Clash32), 1u);
+    EXPECT_EQ(FlagsText(b.batch, b.Index(1), {}), "衝突 第2行 (每種門禁格式都相同)");
 }
 
 TEST(BatchFlags, CardsAlikeInTheirLow24BitsClashInTheW26Formats)
@@ -119,6 +123,7 @@ TEST(BatchFlags, CardsAlikeInTheirLow24BitsClashInTheW26Formats)
     // 0x4D7603 and 0x0A4D7603: one facility code and card number, 077,30211.
     const BatchOf b({"5076483", "172848643", "5076483"}, false);
     EXPECT_EQ(b.LineOf(b.Line(2).Clash24), 1u);
+    EXPECT_EQ(b.LineOf(b.Line(1).Clash24), 2u);
     EXPECT_EQ(b.LineOf(b.Line(2).Clash32), std::nullopt);
     EXPECT_EQ(b.SharedKeys(2, 1),
               (std::vector<std::string>{"facilityCard", "kawei8", "low20", "facility", "cardNumber"}));
@@ -126,20 +131,45 @@ TEST(BatchFlags, CardsAlikeInTheirLow24BitsClashInTheW26Formats)
     EXPECT_EQ(b.LineOf(b.Line(3).Clash24), 2u);
 }
 
-TEST(BatchFlags, APrintedFormClashesWithTheCardsItCannotTellApart)
+TEST(BatchFlags, APrintedFormRepeatsTheCardsItAgreesWithAsFarAsItShows)
 {
-    const BatchOf b({"0x0A004D7603", "077,30211", "18838:00722", "1234567890", "077,30211"}, false);
-    EXPECT_EQ(b.LineOf(b.Line(2).Clash24), 1u);
-    EXPECT_EQ(b.LineOf(b.Line(4).Clash32), 3u);
-    EXPECT_EQ(b.LineOf(b.Line(5).RepeatOf), 2u);
-    EXPECT_EQ(b.LineOf(b.Line(5).Clash24), 1u);
+    const BatchOf b({"0x0A004D7603", "077,30211", "18838:00722", "1234567890", "077,30211", "1234567890  轉成  18838:00722"},
+                    false);
+    for (const std::size_t line : {2u, 5u}) {
+        EXPECT_EQ(b.LineOf(b.Line(line).RepeatOf), 1u);
+        EXPECT_FALSE(b.Line(line).Clash24 || b.Line(line).Clash32);
+    }
+    EXPECT_EQ(b.LineOf(b.Line(4).RepeatOf), 3u);
+    EXPECT_EQ(b.LineOf(b.Line(6).RepeatOf), 3u);
+    EXPECT_FALSE(b.Line(1).Clash24 || b.Line(3).Clash32 || b.Line(4).Clash32);
+    EXPECT_EQ(FlagsText(b.batch, b.Index(4), {}), "重覆 第3行 (就此寫法所知)");
+    EXPECT_EQ(FlagsText(b.batch, b.Index(5), {}), "重覆 第1行 (就此寫法所知)");
 }
 
-TEST(BatchFlags, ANegativeCardIsKeyedByTheBitsItsCodesShow)
+TEST(BatchFlags, APrintedFormStillClashesWhereTheBitsItKnowsDiffer)
 {
-    // -5 is written from bits 16-47 of its two's complement: FFFFFFFF, as 4294967295.
-    const BatchOf b({"4294967295", "-5"}, false);
-    EXPECT_EQ(b.LineOf(b.Line(2).Clash32), 1u);
+    // 18838:00722 knows 32 bits; 0x0096_02D2 shares only its low 24.
+    const BatchOf b({"18838:00722", "9831122"}, false);
+    EXPECT_EQ(b.LineOf(b.Line(2).Clash24), 1u);
+    EXPECT_EQ(b.LineOf(b.Line(1).Clash24), 2u);
+    EXPECT_EQ(b.Line(2).RepeatOf, std::nullopt);
+}
+
+TEST(BatchFlags, TheRowsToLookAtAreEveryFlaggedOrUnconvertedRowInOrder)
+{
+    const BatchOf b({"1", "x", "1234567890", "5529535186", "7", "1", "1,234", "0123456789  轉成  01883:52501"}, false);
+    std::vector<std::size_t> lines;
+    for (const std::size_t row : b.batch.AttentionRows()) lines.push_back(b.batch.Rows()[row].Line);
+    EXPECT_EQ(lines, (std::vector<std::size_t>{2, 3, 4, 6, 7, 8}));
+}
+
+TEST(BatchFlags, SampleCardsAreTakenOutInOneStepAndTheRestFlaggedAgain)
+{
+    BatchOf b({"0123456789  轉成  01883:52501", "0123456789  轉成  01883:52501", "42", "42"}, false);
+    EXPECT_EQ(b.batch.RemoveSampleCards(), 2u);
+    ASSERT_EQ(b.batch.Rows().size(), 2u);
+    EXPECT_EQ(b.batch.Rows()[1].RepeatOf, 0u);
+    EXPECT_EQ(b.batch.Rows()[1].Line, 4u);
 }
 
 TEST(BatchFlags, RowsThatAreNoCardAreNeverFlagged)

@@ -13,6 +13,8 @@ struct ReadingCase {
     TCardForm form;
     std::int64_t value;
     int knownBits;
+    TReadingNote note = TReadingNote::None;
+    std::int64_t facilityCard = 0; // an ambiguous line's second reading
 };
 
 void PrintTo(const ReadingCase& c, std::ostream* os) { *os << '"' << c.line << '"'; }
@@ -25,8 +27,14 @@ TEST_P(ReadCardLineCase, ReadsTheLineAsTheMainWindowWouldOrByItsPrintedForm)
     const TCardReading reading = ReadCardLine(c.line);
     EXPECT_EQ(reading.Status, c.status);
     if (c.status == TReadStatus::NotANumber) return;
+    if (c.status == TReadStatus::Ambiguous) {
+        EXPECT_EQ(reading.Value, c.value);
+        EXPECT_EQ(reading.FacilityCardValue, c.facilityCard);
+        return;
+    }
     EXPECT_EQ(reading.Form, c.form);
     EXPECT_EQ(reading.KnownBits, c.knownBits);
+    EXPECT_EQ(reading.Note, c.note);
     if (c.status == TReadStatus::Converted) {
         EXPECT_EQ(reading.Value, c.value);
     }
@@ -35,39 +43,76 @@ TEST_P(ReadCardLineCase, ReadsTheLineAsTheMainWindowWouldOrByItsPrintedForm)
 constexpr auto Ok = TReadStatus::Converted;
 constexpr auto Far = TReadStatus::OutOfRange;
 constexpr auto Nan = TReadStatus::NotANumber;
+constexpr auto Two = TReadStatus::Ambiguous;
 constexpr auto Int = TCardForm::Integer;
 constexpr auto Fc = TCardForm::FacilityCard;
 constexpr auto Half = TCardForm::Halves;
+constexpr auto Grouped = TReadingNote::GroupedDigits;
+constexpr auto Sample = TReadingNote::SampleCard;
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ReadCardLineCase,
     testing::Values(
-        // The main window's integer syntax, unchanged.
+        // The main window's integer syntax; spaces and tabs around a line are not part of it.
         ReadingCase{"1234567890", Ok, Int, 1234567890, 64}, ReadingCase{"00722", Ok, Int, 722, 64},
-        ReadingCase{"  42", Ok, Int, 42, 64}, ReadingCase{"$FF", Ok, Int, 255, 64},
-        ReadingCase{"0x0A004D7603", Ok, Int, 0x0A004D7603, 64}, ReadingCase{"-5", Ok, Int, -5, 64},
+        ReadingCase{"  42", Ok, Int, 42, 64}, ReadingCase{"42 ", Ok, Int, 42, 64},
+        ReadingCase{"\t1234567890 \t", Ok, Int, 1234567890, 64}, ReadingCase{"$FF", Ok, Int, 255, 64},
+        ReadingCase{"0x0A004D7603", Ok, Int, 0x0A004D7603, 64},
         ReadingCase{"281474976710655", Ok, Int, 281474976710655, 64},
-        ReadingCase{"281474976710656", Far, Int, 0, 64}, ReadingCase{"42 ", Nan, Int, 0, 0},
+        // No card is negative.
+        ReadingCase{"-5", Far, Int, 0, 64}, ReadingCase{"-12,34567", Far, Int, 0, 64},
+        ReadingCase{"281474976710656", Far, Int, 0, 64},
         ReadingCase{"0A004D7603", Nan, Int, 0, 0}, ReadingCase{"12ab", Nan, Int, 0, 0},
         ReadingCase{"99999999999999999999", Nan, Int, 0, 0},
-        // Printed forms, only when the line is exactly one.
-        ReadingCase{"077,30211", Ok, Fc, 77 << 16 | 30211, 24}, ReadingCase{"255,65535", Ok, Fc, 0xFFFFFF, 24},
+        // Digits grouped by threes, as spreadsheets copy a number column.
+        ReadingCase{"1,234,567,890", Ok, Int, 1234567890, 64, Grouped},
+        ReadingCase{"3,523,384,905", Ok, Int, 3523384905, 64, Grouped},
+        ReadingCase{"12,345,678", Ok, Int, 12345678, 64, Grouped},
+        ReadingCase{"12 345 678", Ok, Int, 12345678, 64, Grouped},
+        ReadingCase{"1.234.567.890", Ok, Int, 1234567890, 64, Grouped},
+        ReadingCase{"\"1,234,567,890\",王小明", Ok, Int, 1234567890, 64, Grouped},
+        ReadingCase{"300,007", Ok, Int, 300007, 64, Grouped}, // no facility code is above 255
+        ReadingCase{"281,474,976,710,656", Far, Int, 0, 64},
+        // Printed forms, when the line is exactly one, padded or not.
+        ReadingCase{"077,30211", Ok, Fc, 77 << 16 | 30211, 24}, ReadingCase{"77,30211", Ok, Fc, 77 << 16 | 30211, 24},
+        ReadingCase{"5,0722", Ok, Fc, 5 << 16 | 722, 24}, ReadingCase{"255,65535", Ok, Fc, 0xFFFFFF, 24},
         ReadingCase{"256,00001", Far, Fc, 0, 24}, ReadingCase{"001,65536", Far, Fc, 0, 24},
         ReadingCase{"18838:00722", Ok, Half, 1234567890, 32}, ReadingCase{"65536:00000", Far, Half, 0, 32},
-        ReadingCase{"1234567890  轉成  18838:00722", Ok, Half, 1234567890, 32},
         ReadingCase{"+12:34567", Nan, Int, 0, 0},
+        // The main window's log line, with a note typed after it or not; its sample card is named.
+        ReadingCase{"1234567890  轉成  18838:00722", Ok, Half, 1234567890, 32},
+        ReadingCase{"1234567890  轉成  18838:00722  王小明 3F", Ok, Half, 1234567890, 32},
+        ReadingCase{"0123456789  轉成  01883:52501", Ok, Half, 123456789, 32, Sample},
+        // Two readings: both are named and neither is taken.
+        ReadingCase{"1,234", Two, Int, 1234, 0, {}, 1 << 16 | 234},
+        ReadingCase{"150,007", Two, Int, 150007, 0, {}, 150 << 16 | 7},
+        ReadingCase{"077,30211,李四,業務部", Two, Int, 77, 0, {}, 77 << 16 | 30211},
+        ReadingCase{"077\t30211\t李四", Two, Int, 77, 0, {}, 77 << 16 | 30211},
+        ReadingCase{"12,34", Two, Int, 12, 0, {}, 12 << 16 | 34},
+        ReadingCase{"12,3456,789", Two, Int, 12, 0, {}, 12 << 16 | 3456},
         // Otherwise a separated line is read by its first field, quoted or not.
-        ReadingCase{"77,30211", Ok, Int, 77, 64}, ReadingCase{"077,30211,John", Ok, Int, 77, 64},
-        ReadingCase{"-12,34567", Ok, Int, -12, 64},
+        ReadingCase{"0001234567,王小明", Ok, Int, 1234567, 64}, ReadingCase{"1234567890,5", Ok, Int, 1234567890, 64},
         ReadingCase{"1234567890\t王小明\t3F", Ok, Int, 1234567890, 64},
         ReadingCase{"\"077,30211\",John", Ok, Fc, 77 << 16 | 30211, 24},
         ReadingCase{"18838:00722\tJohn", Ok, Half, 1234567890, 32},
         ReadingCase{"\"00\"\"7\",x", Nan, Int, 0, 0}, ReadingCase{"Card Number,Name", Nan, Int, 0, 0},
         ReadingCase{"記錄:", Nan, Int, 0, 0}, ReadingCase{"1234567890   重覆 2", Nan, Int, 0, 0}));
 
+TEST(Ambiguity, NamesBothReadingsAndHowToWriteEach)
+{
+    EXPECT_EQ(AmbiguityText(ReadCardLine("1,234")),
+              "有歧義:可讀成卡號 1234 (請寫成 0000001234),或場碼,卡號 001,00234 (請寫成 \"001,00234\")");
+    // Either way of writing reads one way only.
+    EXPECT_EQ(ReadCardLine("0000001234").Value, 1234);
+    EXPECT_EQ(ReadCardLine("\"001,00234\",李四").Value, 1 << 16 | 234);
+    EXPECT_EQ(ReadCardLine("0000000077,30211,李四").Value, 77);
+    EXPECT_EQ(AmbiguityText(ReadCardLine("1234")), "");
+}
+
 TEST(LogConversionLine, IsTheConversionLineOnly)
 {
     EXPECT_TRUE(IsLogConversionLine("1234567890  轉成  18838:00722"));
+    EXPECT_TRUE(IsLogConversionLine("1234567890  轉成  18838:00722 王小明"));
     EXPECT_FALSE(IsLogConversionLine("1234567890   重覆 2"));
     EXPECT_FALSE(IsLogConversionLine("記錄  03:45"));
     EXPECT_FALSE(IsLogConversionLine("123456789  轉成  18838:00722"));

@@ -26,6 +26,29 @@ TEST(DecodeListText, KeepsUtf8AndDropsItsByteOrderMark)
     EXPECT_EQ(DecodeListText("1234567890"), "1234567890");
 }
 
+// "卡號\r\n1234567890\r\n" as Excel's "Unicode Text" and Notepad's "Unicode"
+// save it, in either byte order, and a character outside the first plane.
+TEST(DecodeListText, ReadsUtf16ByItsByteOrderMark)
+{
+    const std::string little("\xFF\xFE\x61\x53\x5F\x86\r\0\n\0" "1\0" "2\0\r\0\n\0", 18);
+    EXPECT_EQ(DecodeListText(little), "卡號\r\n12\r\n");
+    const std::string big("\xFE\xFF\x53\x61\x86\x5F\0\n\xD8\x3D\xDE\x00", 12);
+    EXPECT_EQ(DecodeListText(big), "卡號\n\xF0\x9F\x98\x80");
+    // A lone half of a pair, and an odd last byte.
+    EXPECT_EQ(DecodeListText(std::string("\xFF\xFE\x00\xD8" "1\0" "2", 7)), "\xEF\xBF\xBD" "1\xEF\xBF\xBD");
+    const std::string text = DecodeListText(little);
+    EXPECT_EQ(SplitLines(text), (Lines{"卡號", "12"}));
+}
+
+TEST(CheckListText, RefusesWhatIsNoTextAndWhatIsEmpty)
+{
+    EXPECT_EQ(CheckListText("1234567890\r\n卡號\t王\n"), TListProblem::None);
+    EXPECT_EQ(CheckListText(""), TListProblem::Empty);
+    EXPECT_EQ(CheckListText(" \r\n\t\n"), TListProblem::Empty);
+    EXPECT_EQ(CheckListText(std::string("1234\0\n", 6)), TListProblem::NotText);
+    EXPECT_EQ(CheckListText("\x01\x02\x03\x04" "12345\n"), TListProblem::NotText);
+}
+
 TEST(DecodeListText, ReadsTextThatIsNotUtf8AsBig5)
 {
     // "卡號" in code page 950, as an older Windows tool saves it.

@@ -160,19 +160,73 @@ TEST_F(ConvertCommand, BadInputGivesRowsOrNothingButNeverACrash)
     };
     const Case cases[] = {
         {"", 0, 0}, {"\n\n\r\n", 0, 0}, {"1\r2\r", 0, 2}, {"Card number\n", 1, 1},
-        {binary, 1, -1}, {"42\n" + megabyteLine + "\n", 1, 2},
+        {binary, 2, 0}, {"42\n" + megabyteLine + "\n", 1, 2},
     };
     for (const Case& c : cases) {
         const TRun run = Convert({QStringLiteral("--format=json")}, c.input);
         EXPECT_EQ(run.ExitCode, c.exitCode) << c.input.left(40).toStdString();
         const QJsonArray rows = QJsonDocument::fromJson(run.Output).array();
-        if (c.rows >= 0) {
-            EXPECT_EQ(rows.size(), c.rows) << c.input.left(40).toStdString();
-        } else {
-            EXPECT_GT(rows.size(), 0);
-        }
+        EXPECT_EQ(rows.size(), c.rows) << c.input.left(40).toStdString();
     }
 }
+
+#ifdef CARDCODE_READ_CSV
+// Runs a reader script of ours on a file and gives what it prints as JSON.
+QJsonDocument ReadBack(const char* script, const QString& path)
+{
+    QProcess reader;
+    reader.start(QString::fromUtf8(script), {path});
+    EXPECT_TRUE(reader.waitForFinished(60000));
+    EXPECT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
+    return QJsonDocument::fromJson(reader.readAllStandardOutput());
+}
+
+// Lists as operators have them: Excel's "Unicode Text" (UTF-16 with a
+// byte-order mark) under a heading, grouped digits, a facility code and card
+// number written short, lines that read two ways, a name after a card, a
+// trailing space, a negative number and a cell a spreadsheet would run.
+TEST_F(ConvertCommand, ReadsListsAsOperatorsHaveThemAndWritesCsvSafeToOpen)
+{
+    const QString lines = QStringLiteral("Card No\r\n1,234,567,890\r\n77,30211\r\n1,234\r\n0001234567,王小明\r\n"
+                                         "077,30211,李四,業務部\r\n-5\r\n42 \r\n=1+1\r\n18838:00722\r\n");
+    QByteArray utf16("\xFF\xFE");
+    for (const QChar c : lines) utf16 += QByteArray(1, static_cast<char>(c.unicode() & 0xFF)) + static_cast<char>(c.unicode() >> 8);
+    const QString list = Write("list.txt", utf16);
+
+    const TRun json = Convert({QStringLiteral("--format=json"), list});
+    EXPECT_EQ(json.ExitCode, 1);
+    const QJsonArray rows = QJsonDocument::fromJson(json.Output).array();
+    ASSERT_EQ(rows.size(), 9) << json.Output.toStdString();
+    const char* statuses[] = {"converted", "converted", "ambiguous", "converted", "ambiguous",
+                              "out-of-range", "converted", "not-a-number", "converted"};
+    for (int i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].toObject()["status"].toString(), statuses[i]) << i;
+    EXPECT_EQ(rows[0].toObject()["card"].toDouble(), 1234567890.0);
+    EXPECT_EQ(rows[1].toObject()["codes"].toObject()["facilityCard"].toString(), "077,30211");
+    EXPECT_EQ(rows[2].toObject()["readings"].toArray()[1].toObject()["cardNumber"].toInt(), 234);
+    EXPECT_EQ(rows[3].toObject()["card"].toDouble(), 1234567.0);
+    EXPECT_EQ(rows[6].toObject()["card"].toDouble(), 42.0);
+    // The card's halves repeat the first card: the same card, not a clash.
+    EXPECT_EQ(rows[8].toObject()["repeatOf"].toInt(), 2);
+    EXPECT_TRUE(rows[8].toObject()["clashes"].toArray().isEmpty());
+
+    const QString output = folder.filePath("cards.csv");
+    ASSERT_EQ(Convert({QStringLiteral("--format=csv"), QStringLiteral("-o"), output, list}).ExitCode, 1);
+    const QJsonArray table = ReadBack(CARDCODE_READ_CSV, output).array();
+    ASSERT_EQ(table.size(), 10);
+    const QJsonArray header = table[0].toArray();
+    const auto column = [&](const char* title) {
+        for (int c = 0; c < header.size(); ++c) {
+            if (header[c].toString() == QString::fromUtf8(title)) return c;
+        }
+        return -1;
+    };
+    const int input = column("輸入 (input)");
+    const int status = column("狀態 (status)");
+    EXPECT_EQ(table[8].toArray()[input].toString(), "'=1+1");
+    EXPECT_EQ(table[6].toArray()[input].toString(), "-5");
+    EXPECT_EQ(table[3].toArray()[status].toString(), "有歧義");
+}
+#endif
 
 #ifdef CARDCODE_READ_XLSX
 // The workbook read back by openpyxl: every code is a text cell, leading
