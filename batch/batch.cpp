@@ -61,6 +61,8 @@ std::size_t TBatch::Add(std::vector<TBatchRow> rows)
 {
     const std::size_t first = m_rows.size();
     m_attentionKnown = false;
+    m_firstAdded = first;
+    m_flaggedEarlier.clear();
     try {
         if (m_rows.empty()) {
             // A first list is never held twice: its storage becomes the batch's.
@@ -101,6 +103,7 @@ void TBatch::ForgetFrom(std::size_t first) noexcept
         }
     }
     m_rows.erase(m_rows.begin() + static_cast<std::ptrdiff_t>(std::min(first, m_rows.size())), m_rows.end());
+    m_flaggedEarlier.clear();
     m_attentionKnown = false;
 }
 
@@ -140,7 +143,9 @@ std::size_t TBatch::RemoveSampleCards()
 void TBatch::Clash(std::size_t row, std::size_t other, std::optional<std::size_t> TBatchRow::*clash)
 {
     m_rows[row].*clash = other;
-    if (!(m_rows[other].*clash)) m_rows[other].*clash = row;
+    if (m_rows[other].*clash) return;
+    m_rows[other].*clash = row;
+    if (other < m_firstAdded) m_flaggedEarlier.push_back(other);
 }
 
 void TBatch::Flag(std::size_t index)

@@ -62,6 +62,9 @@ public:
     void Clear();
 
     const std::vector<TBatchRow>& Rows() const { return m_rows; }
+    // The rows before the last Add's first that it flagged, as a clash
+    // with a row it added.
+    const std::vector<std::size_t>& EarlierRowsFlagged() const { return m_flaggedEarlier; }
     // The rows an operator has to look at, in order: flagged, or not
     // converted, or the main window's sample card.
     const std::vector<std::size_t>& AttentionRows() const;
@@ -98,6 +101,8 @@ private:
     // Whole cards by their low 32 bits; cards knowing 32 bits by their low 24.
     std::unordered_map<std::uint32_t, TGroup> m_low32;
     std::unordered_map<std::uint32_t, TGroup> m_low24;
+    std::size_t m_firstAdded = 0;
+    std::vector<std::size_t> m_flaggedEarlier;
     mutable std::vector<std::size_t> m_attention;
     mutable bool m_attentionKnown = false;
 };

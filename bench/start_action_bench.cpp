@@ -91,7 +91,8 @@ public:
 private:
     TSilentSounds m_sounds;
     TNoErrorBox m_errors;
-    TFRMTEST m_window{m_sounds, m_errors};
+    TBatchSession m_session{m_errors, nullptr};
+    TFRMTEST m_window{m_sounds, m_errors, m_session};
     QLineEdit& m_input = *m_window.findChild<QLineEdit*>("ediIn");
     QPlainTextEdit& m_memo = *m_window.findChild<QPlainTextEdit*>("Memo1");
     std::int64_t m_card = 900000000;
@@ -192,7 +193,8 @@ void StartActionOnAPastedLog(benchmark::State& state)
 {
     TRealLengthSounds sounds;
     TNoErrorBox errors;
-    TFRMTEST window(sounds, errors);
+    TBatchSession session(errors, nullptr);
+    TFRMTEST window(sounds, errors, session);
     window.show();
     auto& memo = *window.findChild<QPlainTextEdit*>("Memo1");
     auto& input = *window.findChild<QLineEdit*>("ediIn");

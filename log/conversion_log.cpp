@@ -32,6 +32,11 @@ void TConversionLog::SyncWithField()
     m_index.InsertLines(change->First, added);
 }
 
+std::string ConversionLine(const TCardCodes& codes)
+{
+    return codes.Aba10 + "  轉成  " + codes.SoyalCode;
+}
+
 std::size_t TConversionLog::AppendLine(const std::string& text)
 {
     m_field.AppendLine(text);
@@ -41,7 +46,7 @@ std::size_t TConversionLog::AppendLine(const std::string& text)
 bool TConversionLog::AppendConversion(const TCardCodes& codes)
 {
     SyncWithField();
-    AppendLine(codes.Aba10 + "  轉成  " + codes.SoyalCode);
+    AppendLine(ConversionLine(codes));
     // Each report line is appended as its repeat is deleted, so the count
     // holds still for the whole scan.
     const std::size_t count = m_index.LineCount();

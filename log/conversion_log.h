@@ -11,6 +11,9 @@
 
 namespace cardcode {
 
+// "1234567890  轉成  18838:00722": the line the log holds for one card.
+std::string ConversionLine(const TCardCodes& codes);
+
 // The on-screen log of conversions. The field holds the lines; this class
 // keeps a mirror of them to find repeats quickly, and brings the lines the
 // operator has edited by hand into it before each scan.

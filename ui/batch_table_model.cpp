@@ -38,10 +38,26 @@ void TBatchTableModel::AddRows(std::vector<TBatchRow> rows)
     if (rows.empty()) return;
     // The batch takes the rows before the views hear of them: when memory
     // runs out there, the batch is as it was and the views have seen nothing.
+    if (m_onlyAttention) {
+        beginResetModel();
+        try {
+            m_batch.Add(std::move(rows));
+        } catch (...) {
+            endResetModel();
+            throw;
+        }
+        m_shownRows = static_cast<int>(m_batch.AttentionRows().size());
+        endResetModel();
+        return;
+    }
     m_batch.Add(std::move(rows));
     beginInsertRows(QModelIndex(), m_shownRows, static_cast<int>(m_batch.Rows().size()) - 1);
     m_shownRows = static_cast<int>(m_batch.Rows().size());
     endInsertRows();
+    // Earlier rows now clashing with a new one change colour and flags.
+    for (const std::size_t row : m_batch.EarlierRowsFlagged()) {
+        emit dataChanged(index(static_cast<int>(row), 0), index(static_cast<int>(row), columnCount() - 1));
+    }
 }
 
 void TBatchTableModel::Clear()
@@ -53,9 +69,33 @@ void TBatchTableModel::Clear()
     endResetModel();
 }
 
-bool TBatchTableModel::IsFlagged(int row) const
+std::size_t TBatchTableModel::RemoveSampleCards()
 {
-    const TBatchRow& r = m_batch.Rows()[static_cast<std::size_t>(row)];
+    beginResetModel();
+    const std::size_t removed = m_batch.RemoveSampleCards();
+    m_shownRows = static_cast<int>(m_onlyAttention ? m_batch.AttentionRows().size() : m_batch.Rows().size());
+    endResetModel();
+    return removed;
+}
+
+void TBatchTableModel::SetOnlyAttention(bool onlyAttention)
+{
+    if (onlyAttention == m_onlyAttention) return;
+    beginResetModel();
+    m_onlyAttention = onlyAttention;
+    m_shownRows = static_cast<int>(m_onlyAttention ? m_batch.AttentionRows().size() : m_batch.Rows().size());
+    endResetModel();
+}
+
+std::size_t TBatchTableModel::BatchRow(int row) const
+{
+    const auto shown = static_cast<std::size_t>(row);
+    return m_onlyAttention ? m_batch.AttentionRows()[shown] : shown;
+}
+
+bool TBatchTableModel::IsFlagged(std::size_t batchRow) const
+{
+    const TBatchRow& r = m_batch.Rows()[batchRow];
     return r.RepeatOf || r.Clash32 || r.Clash24;
 }
 
@@ -72,7 +112,7 @@ int TBatchTableModel::columnCount(const QModelIndex& parent) const
 QVariant TBatchTableModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid()) return {};
-    const auto row = static_cast<std::size_t>(index.row());
+    const std::size_t row = BatchRow(index.row());
     const TBatchColumn column = m_columns[static_cast<std::size_t>(index.column())];
     switch (role) {
     case Qt::DisplayRole:
@@ -84,12 +124,12 @@ QVariant TBatchTableModel::data(const QModelIndex& index, int role) const
         const TBatchRow& r = m_batch.Rows()[row];
         if (r.Clash32 || r.Clash24) return QBrush(ClashColor);
         if (r.RepeatOf) return QBrush(RepeatColor);
-        if (r.Reading.Status != TReadStatus::Converted) return QBrush(NotConvertedColor);
+        if (NeedsAttention(r)) return QBrush(NotConvertedColor);
         return {};
     }
     case Qt::ForegroundRole:
         // Coloured rows keep dark text whatever the desktop's colours.
-        return IsFlagged(index.row()) || m_batch.Rows()[row].Reading.Status != TReadStatus::Converted
+        return NeedsAttention(m_batch.Rows()[row])
                    ? QVariant(QBrush(Qt::black))
                    : QVariant();
     default: return {};
@@ -103,17 +143,6 @@ QVariant TBatchTableModel::headerData(int section, Qt::Orientation orientation, 
     if (role == Qt::DisplayRole) return FromUtf8(ColumnShortTitle(column));
     if (role == Qt::ToolTipRole) return FromUtf8(ColumnTitle(column));
     return {};
-}
-
-void TFlaggedRowsFilter::SetOnlyFlagged(bool onlyFlagged)
-{
-    m_onlyFlagged = onlyFlagged;
-    invalidateFilter();
-}
-
-bool TFlaggedRowsFilter::filterAcceptsRow(int sourceRow, const QModelIndex&) const
-{
-    return !m_onlyFlagged || static_cast<const TBatchTableModel*>(sourceModel())->IsFlagged(sourceRow);
 }
 
 } // namespace cardcode

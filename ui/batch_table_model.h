@@ -4,16 +4,17 @@
 #include "batch/batch_table.h"
 
 #include <QAbstractTableModel>
-#include <QSortFilterProxyModel>
 
 #include <string>
 #include <vector>
 
 namespace cardcode {
 
-// The batch as the window's table: one row per row of the batch, a column
-// for every column of AllBatchColumns(); which of them show, and in what
-// order, is the view's header's business.
+// The batch as the window's table: a column for every column of
+// AllBatchColumns() (which of them show, and in what order, is the view's
+// header's business), and a row for every row of the batch, or only for
+// the rows that need the operator's attention. That second view is the
+// batch's own list, so switching costs nothing however long the batch.
 class TBatchTableModel : public QAbstractTableModel {
 public:
     explicit TBatchTableModel(QObject* parent = nullptr);
@@ -27,8 +28,14 @@ public:
     // Throws std::bad_alloc, with the table as it was, when memory runs out.
     void AddRows(std::vector<TBatchRow> rows);
     void Clear();
+    std::size_t RemoveSampleCards();
 
-    bool IsFlagged(int row) const;
+    void SetOnlyAttention(bool onlyAttention);
+    bool OnlyAttention() const { return m_onlyAttention; }
+    // The batch's row shown in a row of the table.
+    std::size_t BatchRow(int row) const;
+
+    bool IsFlagged(std::size_t batchRow) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -38,22 +45,9 @@ public:
 private:
     TBatch m_batch;
     int m_shownRows = 0; // the batch's rows the views have been told of
+    bool m_onlyAttention = false;
     std::vector<std::string> m_sourceNames;
     std::vector<TBatchColumn> m_columns = AllBatchColumns();
-};
-
-// Shows every row, or only the repeats and clashes.
-class TFlaggedRowsFilter : public QSortFilterProxyModel {
-public:
-    explicit TFlaggedRowsFilter(QObject* parent = nullptr) : QSortFilterProxyModel(parent) {}
-
-    void SetOnlyFlagged(bool onlyFlagged);
-
-protected:
-    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
-
-private:
-    bool m_onlyFlagged = false;
 };
 
 } // namespace cardcode

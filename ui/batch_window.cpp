@@ -1,10 +1,12 @@
 #include "ui/batch_window.h"
 
 #include "batch/batch_export.h"
-#include "batch/text_lines.h"
+#include "files/history_file.h"
 #include "files/saved_file.h"
 #include "files/xlsx_file.h"
+#include "ui/batch_session.h"
 #include "ui/batch_table_model.h"
+#include "ui/file_dialogs.h"
 #include "ui/reader_field.h"
 #include "ui/utf8_text.h"
 
@@ -12,6 +14,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -20,20 +23,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QStringList>
 #include <QStyle>
 #include <QTableView>
-#include <QThread>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <atomic>
 #include <new>
 
 namespace cardcode {
@@ -42,6 +44,13 @@ namespace {
 // Reading a list is quick; only one that takes longer shows its progress.
 constexpr int ProgressDelayMilliseconds = 1000;
 constexpr int ProgressTickMilliseconds = 100;
+// Columns are fitted to what arrives from this many of the newest rows: a
+// long list's codes are all as wide as its first.
+constexpr std::size_t FittedRows = 2000;
+constexpr int WidestColumn = 480;
+
+const QString CsvFilter = QStringLiteral("CSV (匯入門禁軟體) (*.csv)");
+const QString XlsxFilter = QStringLiteral("Excel 活頁簿 (.xlsx) (*.xlsx)");
 
 // Shown by default: where each row came from, what the operator checks and
 // the device formats. The card as a number and the facility code and card
@@ -54,84 +63,56 @@ bool ShownAtFirst(TBatchColumn column)
 
 bool IsEnter(const QKeyEvent& key) { return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter; }
 
-// An HTML table for spreadsheets, every cell marked as text so that its
-// leading zeros survive the paste: Excel reads its own style for that
-// (mso-number-format), LibreOffice Calc its own attribute (sdnum), and
-// each ignores the other's.
-QString HtmlTable(const QString& tsv)
+void AppendHtmlEscaped(std::string& html, std::string_view text)
 {
-    QString html = QStringLiteral("<table>");
-    // Every line is a row, an empty one too (a single empty cell); the final
-    // line end starts none.
-    QStringList lines = tsv.split(QLatin1Char('\n'));
-    if (lines.last().isEmpty()) lines.removeLast();
-    for (const QString& line : lines) {
-        html += QStringLiteral("<tr>");
-        for (const QString& cell : line.split(QLatin1Char('\t'))) {
-            html += QStringLiteral("<td sdnum=\"1033;0;@\" style=\"mso-number-format:'\\@'\">") + cell.toHtmlEscaped() +
-                    QStringLiteral("</td>");
+    for (const char c : text) {
+        switch (c) {
+        case '&': html += "&amp;"; break;
+        case '<': html += "&lt;"; break;
+        case '>': html += "&gt;"; break;
+        case '"': html += "&quot;"; break;
+        default: html += c;
         }
-        html += QStringLiteral("</tr>");
     }
-    return html + QStringLiteral("</table>");
+}
+
+// An HTML table for spreadsheets, its cells taken as text so that their
+// leading zeros survive the paste: one style rule for the whole table, as
+// Excel reads it (mso-number-format), so that a copy grows with its text
+// and no more. Every line is a row, an empty one too.
+std::string HtmlTable(std::string_view tsv)
+{
+    std::string html = "<html><head><meta charset=\"utf-8\"><style>td{mso-number-format:\"\\@\";}</style>"
+                       "</head><body><table>";
+    html.reserve(tsv.size() * 2);
+    while (!tsv.empty()) {
+        const std::size_t end = std::min(tsv.find('\n'), tsv.size());
+        std::string_view line = tsv.substr(0, end);
+        tsv.remove_prefix(std::min(end + 1, tsv.size()));
+        html += "<tr>";
+        for (;;) {
+            const std::size_t tab = line.find('\t');
+            html += "<td>";
+            AppendHtmlEscaped(html, line.substr(0, tab));
+            html += "</td>";
+            if (tab == std::string_view::npos) break;
+            line.remove_prefix(tab + 1);
+        }
+        html += "</tr>";
+    }
+    return html + "</table></body></html>";
 }
 
 } // namespace
 
-// One input read off the window's thread: what the worker is given, and
-// what it leaves for the window.
-struct TBatchWindow::TLoad {
-    QString SourceName;
-    std::function<QByteArray()> ReadBytes;
-    bool OnlyLogLines = false;
-    std::size_t Source = 0;
-    int Generation = 0;
-    std::atomic<std::size_t> Total{0};
-    std::atomic<std::size_t> Done{0};
-
-    TReadLines Read;
-    std::size_t SkippedLogLines = 0;
-    std::optional<TFileError> Failure;
-
-    void Run()
-    {
-        try {
-            Read = ReadList();
-        } catch (const TFileError& error) {
-            Failure = error;
-        } catch (const std::bad_alloc&) {
-            // A list larger than the memory this program can have: none of it
-            // is added, and the operator is told why.
-            Failure = TFileError(SourceName, QStringLiteral("記憶體不足,無法讀入整份清單"));
-        }
-    }
-
-private:
-    TReadLines ReadList()
-    {
-        QByteArray bytes = ReadBytes();
-        const std::string text = DecodeListText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-        bytes.clear();
-        const std::vector<std::string_view> lines = SplitLines(text);
-        Total = lines.size();
-        TReadLines read = ReadLines(lines, Source, !OnlyLogLines, &Done);
-        if (OnlyLogLines) {
-            // The log's header and its repeat reports are not cards.
-            const auto notCard = [](const TBatchRow& row) { return !IsLogConversionLine(row.Input); };
-            const auto kept = std::remove_if(read.Rows.begin(), read.Rows.end(), notCard);
-            SkippedLogLines = static_cast<std::size_t>(read.Rows.end() - kept);
-            read.Rows.erase(kept, read.Rows.end());
-        }
-        return read;
-    }
-};
-
-TBatchWindow::TBatchWindow(TSoundCues& sounds, TErrorBox& errors, TLogLines logLines, QWidget* parent)
-    : QMainWindow(parent, Qt::Window), m_sounds(sounds), m_errors(errors), m_logLines(std::move(logLines)),
-      m_model(new TBatchTableModel(this)), m_filter(new TFlaggedRowsFilter(this))
+TBatchWindow::TBatchWindow(TBatchSession& session, TSoundCues& sounds, TErrorBox& errors, TLogLines logLines,
+                           QWidget* parent)
+    : QMainWindow(parent, Qt::Window), m_session(session), m_sounds(sounds), m_errors(errors),
+      m_logLines(std::move(logLines)), m_model(session.Model())
 {
     setObjectName(QStringLiteral("BatchWindow"));
     setWindowTitle(QStringLiteral("批次轉換 - RFID 轉碼工具"));
+    setAttribute(Qt::WA_DeleteOnClose);
     resize(1100, 640);
 
     auto* central = new QWidget(this);
@@ -141,7 +122,6 @@ TBatchWindow::TBatchWindow(TSoundCues& sounds, TErrorBox& errors, TLogLines logL
     m_scan = new QLineEdit(central);
     m_scan->setObjectName(QStringLiteral("ediScan"));
     m_scan->setPlaceholderText(QStringLiteral("讀卡機刷卡即加入一列;也可貼上整份清單 (Ctrl+V)"));
-    m_scan->setMaxLength(std::numeric_limits<int>::max());
     scanLabel->setBuddy(m_scan);
     MakeReaderField(*m_scan);
     m_scan->installEventFilter(this);
@@ -149,10 +129,9 @@ TBatchWindow::TBatchWindow(TSoundCues& sounds, TErrorBox& errors, TLogLines logL
     scanRow->addWidget(m_scan, 1);
     layout->addLayout(scanRow);
 
-    m_filter->setSourceModel(m_model);
     m_table = new QTableView(central);
     m_table->setObjectName(QStringLiteral("tblCards"));
-    m_table->setModel(m_filter);
+    m_table->setModel(&m_model);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -168,16 +147,38 @@ TBatchWindow::TBatchWindow(TSoundCues& sounds, TErrorBox& errors, TLogLines logL
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("lblSummary"));
     statusBar()->addWidget(m_summary, 1);
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(QStringLiteral("barLoading"));
+    m_progress->setFormat(QStringLiteral("讀取中:%p%"));
+    m_progress->hide();
+    statusBar()->addPermanentWidget(m_progress);
+    m_progressTick = new QTimer(this);
+    connect(m_progressTick, &QTimer::timeout, this, &TBatchWindow::ShowProgress);
 
     BuildColumnMenu();
     BuildActions();
     connect(m_table->horizontalHeader(), &QHeaderView::customContextMenuRequested, this,
             [this](const QPoint& at) { m_columnMenu->exec(m_table->horizontalHeader()->mapToGlobal(at)); });
-    for (int column = 0; column < m_model->columnCount(); ++column) {
+    for (int column = 0; column < m_model.columnCount(); ++column) {
         m_table->setColumnHidden(column, !ShownAtFirst({static_cast<std::size_t>(column)}));
     }
     m_table->resizeColumnsToContents();
+    FitColumns();
+
+    connect(&m_session, &TBatchSession::Landed, this, &TBatchWindow::ShowLanded);
+    connect(&m_session, &TBatchSession::ScanLanded, this, [this](bool flagged) {
+        // The double tone of the main window, for a card the operator may
+        // be looking away from.
+        if (flagged) {
+            m_sounds.Tone(384, 80);
+            m_sounds.Tone(584, 80);
+        }
+        ShowLanded(QString());
+    });
+    connect(&m_session, &TBatchSession::LoadEnded, this, [this] { ShowLanded(QString()); });
+    m_onlyAttention->setChecked(m_model.OnlyAttention());
     ShowSummary();
+    ShowProgress();
     m_scan->setFocus();
 }
 
@@ -187,12 +188,18 @@ void TBatchWindow::BuildColumnMenu()
 {
     m_columnMenu = new QMenu(QStringLiteral("欄位"), this);
     m_columnMenu->setObjectName(QStringLiteral("mnuColumns"));
-    for (int column = 0; column < m_model->columnCount(); ++column) {
+    for (int column = 0; column < m_model.columnCount(); ++column) {
         const TBatchColumn batchColumn{static_cast<std::size_t>(column)};
         QAction* toggle = m_columnMenu->addAction(FromUtf8(ColumnTitle(batchColumn)));
         toggle->setCheckable(true);
         toggle->setChecked(ShownAtFirst(batchColumn));
-        connect(toggle, &QAction::toggled, this, [this, column](bool shown) { m_table->setColumnHidden(column, !shown); });
+        connect(toggle, &QAction::toggled, this, [this, column](bool shown) {
+            m_table->setColumnHidden(column, !shown);
+            if (shown) {
+                m_fittedRows = 0;
+                FitColumns();
+            }
+        });
     }
 }
 
@@ -208,20 +215,29 @@ void TBatchWindow::BuildActions()
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
-    add("actOpen", QStringLiteral("開啟檔案…"), QStyle::SP_DialogOpenButton, [this] { ChooseAndOpen(); })
-        ->setShortcut(QKeySequence::Open);
+    QAction* open = add("actOpen", QStringLiteral("開啟檔案…"), QStyle::SP_DialogOpenButton, [this] { ChooseAndOpen(); });
+    open->setShortcut(QKeySequence::Open);
     add("actPaste", QStringLiteral("貼上清單"), QStyle::SP_FileDialogContentsView, [this] { PasteList(); });
     add("actTakeLog", QStringLiteral("取用主視窗記錄"), QStyle::SP_ArrowDown, [this] { TakeLog(); });
+
+    auto* history = new QMenu(QStringLiteral("最近的記錄"), this);
+    QAction* openHistory = history->addAction(QStringLiteral("開啟最近的記錄…"), this, &TBatchWindow::OpenHistory);
+    openHistory->setObjectName(QStringLiteral("actOpenHistory"));
+    QAction* emptyHistory = history->addAction(QStringLiteral("清空記錄…"), this, &TBatchWindow::EmptyHistoryAsked);
+    emptyHistory->setObjectName(QStringLiteral("actEmptyHistory"));
+    auto* historyButton = new QToolButton(tools);
+    historyButton->setObjectName(QStringLiteral("btnHistory"));
+    historyButton->setText(QStringLiteral("最近的記錄…"));
+    historyButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    historyButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    historyButton->setMenu(history);
+    historyButton->setDefaultAction(openHistory);
+    historyButton->setText(QStringLiteral("最近的記錄…"));
+    historyButton->setPopupMode(QToolButton::MenuButtonPopup);
+    tools->addWidget(historyButton);
     tools->addSeparator();
     add("actCopy", QStringLiteral("複製"), QStyle::SP_FileDialogDetailedView, [this] { CopyRows(); });
-    add("actExportCsv", QStringLiteral("匯出 CSV…"), QStyle::SP_DialogSaveButton, [this] {
-        ChooseAndExport(QStringLiteral("匯出 CSV"), QStringLiteral("卡號.csv"), QStringLiteral("CSV (*.csv)"),
-                        &TBatchWindow::ExportCsv);
-    });
-    add("actExportXlsx", QStringLiteral("匯出 Excel…"), QStyle::SP_DialogSaveButton, [this] {
-        ChooseAndExport(QStringLiteral("匯出 Excel"), QStringLiteral("卡號.xlsx"),
-                        QStringLiteral("Excel 活頁簿 (*.xlsx)"), &TBatchWindow::ExportXlsx);
-    });
+    add("actExport", QStringLiteral("匯出…"), QStyle::SP_DialogSaveButton, [this] { ChooseAndExport(); });
     tools->addSeparator();
     auto* columns = new QToolButton(tools);
     columns->setObjectName(QStringLiteral("btnColumns"));
@@ -229,19 +245,17 @@ void TBatchWindow::BuildActions()
     columns->setMenu(m_columnMenu);
     columns->setPopupMode(QToolButton::InstantPopup);
     tools->addWidget(columns);
-    m_onlyFlagged = tools->addAction(QStringLiteral("只顯示重覆與衝突"));
-    m_onlyFlagged->setObjectName(QStringLiteral("actOnlyFlagged"));
-    m_onlyFlagged->setCheckable(true);
-    connect(m_onlyFlagged, &QAction::toggled, this, &TBatchWindow::SetOnlyFlagged);
-    tools->addSeparator();
-    add("actClear", QStringLiteral("清除"), QStyle::SP_DialogResetButton, [this] {
-        m_model->Clear();
-        m_hasScanSource = false;
-        m_scanned = 0;
-        m_pastes = 0;
-        ++m_generation;
-        ShowSummary();
+    m_onlyAttention = tools->addAction(QStringLiteral("只顯示需注意的列"));
+    m_onlyAttention->setObjectName(QStringLiteral("actOnlyAttention"));
+    m_onlyAttention->setToolTip(QStringLiteral("重覆、衝突、有歧義、未轉換的列與樣本卡"));
+    m_onlyAttention->setCheckable(true);
+    connect(m_onlyAttention, &QAction::toggled, this, &TBatchWindow::SetOnlyAttention);
+    add("actRemoveSamples", QStringLiteral("移除樣本卡"), QStyle::SP_TrashIcon, [this] {
+        const std::size_t removed = m_session.RemoveSampleCards();
+        ShowSummary(QStringLiteral("已移除樣本卡 %1 列").arg(removed));
     });
+    tools->addSeparator();
+    add("actClear", QStringLiteral("清除"), QStyle::SP_DialogResetButton, [this] { ClearAsked(); });
 }
 
 bool TBatchWindow::eventFilter(QObject* watched, QEvent* event)
@@ -272,134 +286,150 @@ bool TBatchWindow::eventFilter(QObject* watched, QEvent* event)
 void TBatchWindow::AddScannedCard(const QString& line)
 {
     if (line.isEmpty()) return;
-    if (!m_hasScanSource) {
-        m_scanSource = m_model->AddSource("掃描");
-        m_hasScanSource = true;
-    }
-    const std::string text = line.toStdString();
-    TReadLines read = ReadLines({text}, m_scanSource, false);
-    read.Rows.front().Line = ++m_scanned;
-    // The reader's tones of the main window, and its double tone for a card
-    // the operator may be looking away from.
+    // The reader's tones of the main window.
     m_sounds.Tone(3184, 10);
     m_sounds.Tone(3784, 30);
-    if (!AddRows(std::move(read.Rows))) return;
-    if (m_model->IsFlagged(m_model->rowCount() - 1)) {
-        m_sounds.Tone(384, 80);
-        m_sounds.Tone(584, 80);
-    }
-    ShowSummary();
-}
-
-void TBatchWindow::AddList(const QString& text, const QString& sourceName)
-{
-    const QByteArray bytes = text.toUtf8();
-    Load(sourceName, [bytes] { return bytes; }, false);
+    m_session.AddScannedCard(line);
 }
 
 void TBatchWindow::PasteList()
 {
     const QString text = QApplication::clipboard()->text();
     if (text.isEmpty()) return;
-    AddList(text, QStringLiteral("貼上%1").arg(++m_pastes));
+    m_session.AddPastedList(text);
+    ShowProgress();
 }
 
 void TBatchWindow::OpenFile(const QString& path)
 {
-    Load(QFileInfo(path).fileName(), [path] { return ReadWholeFile(path); }, false);
+    m_session.OpenFile(path);
+    ShowProgress();
 }
 
 void TBatchWindow::ChooseAndOpen()
 {
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("開啟卡號清單"), QString(),
-                                                      QStringLiteral("卡號清單 (*.txt *.csv);;所有檔案 (*)"));
+    const QString path = AskOpenPath(this, QStringLiteral("開啟卡號清單"),
+                                     QStringLiteral("卡號清單 (*.txt *.csv);;所有檔案 (*)"));
     if (!path.isEmpty()) OpenFile(path);
+}
+
+void TBatchWindow::OpenHistory()
+{
+    // Not the remembered folder: the history has a folder of its own.
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("開啟最近的記錄"), HistoryFolder(),
+                                                      QStringLiteral("記錄 (*.txt)"));
+    if (!path.isEmpty()) OpenFile(path);
+}
+
+void TBatchWindow::EmptyHistoryAsked()
+{
+    const QString folder = HistoryFolder();
+    const QString keep = m_session.History() ? m_session.History()->Path() : QString();
+    const int files = static_cast<int>(HistoryFiles(folder).size()) - (QFileInfo::exists(keep) ? 1 : 0);
+    if (files <= 0) {
+        statusBar()->showMessage(QStringLiteral("沒有以前的記錄"), 5000);
+        return;
+    }
+    const auto answer = QMessageBox::question(
+        this, QStringLiteral("清空記錄"),
+        QStringLiteral("刪除以前 %1 個工作階段的記錄檔?本次的記錄會保留。\n%2").arg(files).arg(QDir::toNativeSeparators(folder)));
+    if (answer != QMessageBox::Yes) return;
+    statusBar()->showMessage(QStringLiteral("已刪除 %1 個記錄檔").arg(EmptyHistory(folder, keep)), 5000);
 }
 
 void TBatchWindow::TakeLog()
 {
-    const QByteArray bytes = m_logLines().join(QLatin1Char('\n')).toUtf8();
-    Load(QStringLiteral("記錄"), [bytes] { return bytes; }, true);
+    m_session.TakeLog(m_logLines());
+    ShowProgress();
 }
 
-void TBatchWindow::Load(const QString& sourceName, std::function<QByteArray()> readBytes, bool onlyLogLines)
+void TBatchWindow::ClearAsked()
 {
-    auto load = std::make_shared<TLoad>();
-    load->SourceName = sourceName;
-    load->ReadBytes = std::move(readBytes);
-    load->OnlyLogLines = onlyLogLines;
-    load->Source = m_model->AddSource(sourceName.toStdString());
-    load->Generation = m_generation;
-    ++m_pendingLoads;
-
-    auto* progress = new QProgressBar(this);
-    progress->setObjectName(QStringLiteral("barLoading"));
-    progress->setFormat(QStringLiteral("讀取 %1:%p%").arg(sourceName));
-    progress->hide();
-    statusBar()->addPermanentWidget(progress);
-    auto* tick = new QTimer(progress);
-    connect(tick, &QTimer::timeout, progress, [progress, load] {
-        progress->setMaximum(static_cast<int>(std::max<std::size_t>(load->Total, 1)));
-        progress->setValue(static_cast<int>(load->Done.load()));
-    });
-    QTimer::singleShot(ProgressDelayMilliseconds, progress, [progress, tick] {
-        progress->show();
-        tick->start(ProgressTickMilliseconds);
-    });
-
-    QThread* worker = QThread::create([load] { load->Run(); });
-    connect(worker, &QThread::finished, this, [this, worker, progress, load] {
-        worker->deleteLater();
-        progress->deleteLater();
-        --m_pendingLoads;
-        if (load->Generation == m_generation) FinishLoad(*load);
-        emit Loaded();
-    });
-    worker->start();
+    if (m_model.Batch().Rows().empty() && !m_session.IsLoading()) return;
+    if (m_session.HasUnexportedRows()) {
+        const auto answer = QMessageBox::question(
+            this, QStringLiteral("清除"),
+            QStringLiteral("這 %1 列還沒有匯出或複製。仍要清除?(它們仍保存在最近的記錄中)").arg(m_model.Batch().Rows().size()));
+        if (answer != QMessageBox::Yes) return;
+    }
+    m_session.Clear();
+    m_fittedRows = 0;
+    m_table->resizeColumnsToContents();
+    ShowSummary();
+    ShowProgress();
 }
 
-void TBatchWindow::FinishLoad(TLoad& load)
+void TBatchWindow::ShowLanded(const QString& note)
 {
-    if (load.Failure) {
-        m_errors.ShowError(ApplicationTitle(QCoreApplication::applicationFilePath()),
-                           QStringLiteral("無法讀取「%1」:%2").arg(load.Failure->Path, load.Failure->Reason));
+    FitColumns();
+    m_table->scrollToBottom();
+    ShowSummary(note);
+    ShowProgress();
+    emit Loaded();
+}
+
+// Each column at least as wide as its widest text, measured on the rows
+// not measured yet (the newest of them only: a long list's codes are all as
+// wide as its first); columns never narrow while rows arrive, so the table
+// holds still under the operator's eyes.
+void TBatchWindow::FitColumns()
+{
+    const TBatch& batch = m_model.Batch();
+    const std::size_t rows = batch.Rows().size();
+    const std::size_t first = std::max(m_fittedRows, rows > FittedRows ? rows - FittedRows : 0);
+    m_fittedRows = rows;
+    std::vector<TBatchColumn> columns;
+    for (int column = 0; column < m_model.columnCount(); ++column) {
+        if (!m_table->isColumnHidden(column)) columns.push_back({static_cast<std::size_t>(column)});
+    }
+    std::vector<std::string> widest(columns.size());
+    for (std::size_t row = first; row < rows; ++row) {
+        std::vector<std::string> texts = RowTexts(batch, row, columns, m_model.SourceNames());
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            if (texts[i].size() > widest[i].size()) widest[i] = std::move(texts[i]);
+        }
+    }
+    const QFontMetrics metrics = m_table->fontMetrics();
+    constexpr int Padding = 16;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const int column = static_cast<int>(columns[i].Index);
+        const int width = std::min(WidestColumn, metrics.horizontalAdvance(FromUtf8(widest[i]).left(200)) + Padding);
+        if (width > m_table->columnWidth(column)) m_table->setColumnWidth(column, width);
+    }
+}
+
+void TBatchWindow::ShowProgress()
+{
+    if (!m_session.IsLoading()) {
+        m_progressTick->stop();
+        m_progress->hide();
         return;
     }
-    QString note;
-    if (load.Read.Header) note = QStringLiteral("第一行「%1」是表頭,未轉換").arg(FromUtf8(*load.Read.Header));
-    if (load.SkippedLogLines > 0) {
-        note = QStringLiteral("記錄的表頭與重覆報告 %1 行不是卡號,未取用").arg(load.SkippedLogLines);
+    const auto [done, total] = m_session.Progress();
+    m_progress->setMaximum(static_cast<int>(std::max<std::size_t>(total, 1)));
+    m_progress->setValue(static_cast<int>(std::min(done, total)));
+    if (!m_progressTick->isActive()) {
+        m_progressTick->start(ProgressTickMilliseconds);
+        QTimer::singleShot(ProgressDelayMilliseconds, m_progress, [this] {
+            if (m_session.IsLoading()) m_progress->show();
+        });
     }
-    if (!AddRows(std::move(load.Read.Rows))) return;
-    m_table->resizeColumnsToContents();
-    ShowSummary(note);
 }
 
-bool TBatchWindow::AddRows(std::vector<TBatchRow> rows)
+bool TBatchWindow::IsLoading() const
 {
-    const std::size_t source = rows.empty() ? 0 : rows.front().Source;
-    try {
-        m_model->AddRows(std::move(rows));
-    } catch (const std::bad_alloc&) {
-        // The table stays as it was, and so does everything else.
-        const QString sourceName = FromUtf8(m_model->SourceNames()[source]);
-        m_errors.ShowError(ApplicationTitle(QCoreApplication::applicationFilePath()),
-                           QStringLiteral("記憶體不足,無法再加入「%1」的卡號").arg(sourceName));
-        return false;
-    }
-    m_table->scrollToBottom();
-    return true;
+    return m_session.IsLoading();
 }
 
-void TBatchWindow::SetOnlyFlagged(bool onlyFlagged)
+void TBatchWindow::SetOnlyAttention(bool onlyAttention)
 {
-    if (m_onlyFlagged->isChecked() != onlyFlagged) m_onlyFlagged->setChecked(onlyFlagged);
-    m_filter->SetOnlyFlagged(onlyFlagged);
+    if (m_onlyAttention->isChecked() != onlyAttention) m_onlyAttention->setChecked(onlyAttention);
+    m_model.SetOnlyAttention(onlyAttention);
 }
 
 TBatchTable TBatchWindow::ShownTable(bool selectedOnly) const
 {
-    TBatchTable table{m_model->Batch(), m_model->SourceNames(), {}, {}};
+    TBatchTable table{m_model.Batch(), m_model.SourceNames(), {}, {}};
     const QHeaderView* header = m_table->horizontalHeader();
     for (int visual = 0; visual < header->count(); ++visual) {
         const int logical = header->logicalIndex(visual);
@@ -407,13 +437,10 @@ TBatchTable TBatchWindow::ShownTable(bool selectedOnly) const
     }
     const QModelIndexList selected = selectedOnly ? m_table->selectionModel()->selectedRows() : QModelIndexList();
     if (selected.isEmpty()) {
-        for (int row = 0; row < m_filter->rowCount(); ++row) {
-            table.Rows.push_back(static_cast<std::size_t>(m_filter->mapToSource(m_filter->index(row, 0)).row()));
-        }
+        table.Rows.reserve(static_cast<std::size_t>(m_model.rowCount()));
+        for (int row = 0; row < m_model.rowCount(); ++row) table.Rows.push_back(m_model.BatchRow(row));
     } else {
-        for (const QModelIndex& index : selected) {
-            table.Rows.push_back(static_cast<std::size_t>(m_filter->mapToSource(index).row()));
-        }
+        for (const QModelIndex& index : selected) table.Rows.push_back(m_model.BatchRow(index.row()));
         std::sort(table.Rows.begin(), table.Rows.end());
     }
     return table;
@@ -421,12 +448,22 @@ TBatchTable TBatchWindow::ShownTable(bool selectedOnly) const
 
 void TBatchWindow::CopyRows()
 {
-    const QString tsv = FromUtf8(TsvText(ShownTable(true), false));
-    auto* mime = new QMimeData;
-    mime->setText(tsv);
-    mime->setHtml(HtmlTable(tsv));
-    QApplication::clipboard()->setMimeData(mime);
-    statusBar()->showMessage(QStringLiteral("已複製 %1 列").arg(tsv.count(QLatin1Char('\n'))), 5000);
+    std::size_t rows = 0;
+    try {
+        const TBatchTable table = ShownTable(true);
+        rows = table.Rows.size();
+        const std::string tsv = TsvText(table, true);
+        auto* mime = new QMimeData;
+        mime->setData(QStringLiteral("text/html"), QByteArray::fromStdString(HtmlTable(tsv)));
+        mime->setText(FromUtf8(tsv));
+        QApplication::clipboard()->setMimeData(mime);
+    } catch (const std::bad_alloc&) {
+        m_errors.ShowError(ApplicationTitle(QCoreApplication::applicationFilePath()),
+                           QStringLiteral("記憶體不足,無法複製這 %1 列;請改用匯出").arg(rows));
+        return;
+    }
+    m_session.MarkExported();
+    statusBar()->showMessage(QStringLiteral("已複製 %1 列").arg(rows), 5000);
 }
 
 bool TBatchWindow::Export(const QString& path, const std::function<void(const TBatchTable&)>& save)
@@ -438,6 +475,7 @@ bool TBatchWindow::Export(const QString& path, const std::function<void(const TB
                            QStringLiteral("無法寫入「%1」:%2").arg(error.Path, error.Reason));
         return false;
     }
+    m_session.MarkExported();
     statusBar()->showMessage(QStringLiteral("已匯出到 %1").arg(QDir::toNativeSeparators(path)), 5000);
     return true;
 }
@@ -452,28 +490,35 @@ bool TBatchWindow::ExportXlsx(const QString& path)
     return Export(path, [&](const TBatchTable& table) { SaveXlsxFile(path, table); });
 }
 
-void TBatchWindow::ChooseAndExport(const QString& title, const QString& fileName, const QString& filter,
-                                   bool (TBatchWindow::*exporter)(const QString&))
+bool TBatchWindow::ExportTo(const QString& path)
 {
-    const QString path = QFileDialog::getSaveFileName(this, title, fileName, filter);
-    if (!path.isEmpty()) (this->*exporter)(path);
+    return path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive) ? ExportXlsx(path) : ExportCsv(path);
+}
+
+bool TBatchWindow::ChooseAndExport()
+{
+    const QString path = AskSavePath(this, QStringLiteral("匯出"), QStringLiteral("卡號.csv"),
+                                     CsvFilter + QStringLiteral(";;") + XlsxFilter);
+    return !path.isEmpty() && ExportTo(path);
 }
 
 void TBatchWindow::ShowSummary(const QString& note)
 {
-    std::size_t converted = 0, outOfRange = 0, notNumbers = 0, repeats = 0, clashes = 0;
-    for (const TBatchRow& row : m_model->Batch().Rows()) {
+    std::size_t converted = 0, outOfRange = 0, notNumbers = 0, ambiguous = 0, repeats = 0, clashes = 0;
+    for (const TBatchRow& row : m_model.Batch().Rows()) {
         converted += row.Reading.Status == TReadStatus::Converted;
         outOfRange += row.Reading.Status == TReadStatus::OutOfRange;
         notNumbers += row.Reading.Status == TReadStatus::NotANumber;
+        ambiguous += row.Reading.Status == TReadStatus::Ambiguous;
         repeats += row.RepeatOf.has_value();
         clashes += row.Clash32 || row.Clash24;
     }
-    QString summary = QStringLiteral("共 %1 列:已轉換 %2、超出範圍 %3、不是數字 %4;重覆 %5、衝突 %6")
-                          .arg(m_model->rowCount())
+    QString summary = QStringLiteral("共 %1 列:已轉換 %2、超出範圍 %3、不是數字 %4、有歧義 %5;重覆 %6、衝突 %7")
+                          .arg(m_model.Batch().Rows().size())
                           .arg(converted)
                           .arg(outOfRange)
                           .arg(notNumbers)
+                          .arg(ambiguous)
                           .arg(repeats)
                           .arg(clashes);
     if (!note.isEmpty()) summary += QStringLiteral("。") + note;

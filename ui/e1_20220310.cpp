@@ -8,15 +8,19 @@
 #include "core/radix.h"
 #include "files/saved_file.h"
 #include "ui/cl_colors.h"
+#include "ui/batch_table_model.h"
 #include "ui/code_displays.h"
+#include "ui/file_dialogs.h"
 #include "ui/reader_field.h"
 #include "ui/utf8_text.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTextCursor>
 #include <QTime>
 
@@ -102,9 +106,9 @@ TTimeOfDay CurrentTimeOfDay()
     return {now.hour(), now.minute(), now.second()};
 }
 
-TFRMTEST::TFRMTEST(TSoundCues& sounds, TErrorBox& errors, TClock clock, QWidget* parent)
+TFRMTEST::TFRMTEST(TSoundCues& sounds, TErrorBox& errors, TBatchSession& session, TClock clock, QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TFRMTEST>()), m_sounds(sounds), m_errors(errors),
-      m_clock(std::move(clock))
+      m_clock(std::move(clock)), m_session(session)
 {
     LoadPictureResources();
     ui->setupUi(this);
@@ -234,6 +238,7 @@ void TFRMTEST::RunStartAction()
 
     const bool scanned = m_logField->InOneEdit([&] { return m_log->AppendConversion(codes); });
     m_logField->ShowNewestLine();
+    m_session.KeepInHistory({FromUtf8(ConversionLine(codes))});
     if (scanned) ui->ediIn->setText(QString());
 }
 
@@ -293,11 +298,34 @@ void TFRMTEST::N1Click()
 TBatchWindow& TFRMTEST::BatchWindow()
 {
     if (!m_batchWindow) {
-        m_batchWindow = new TBatchWindow(m_sounds, m_errors, [this] {
+        m_batchWindow = new TBatchWindow(m_session, m_sounds, m_errors, [this] {
             return ui->Memo1->toPlainText().split(QLatin1Char('\n'));
         }, this);
     }
     return *m_batchWindow;
+}
+
+void TFRMTEST::closeEvent(QCloseEvent* event)
+{
+    if (!m_session.HasUnexportedRows()) return QMainWindow::closeEvent(event);
+    QMessageBox ask(QMessageBox::Question, QStringLiteral("結束"),
+                    QStringLiteral("批次轉換中有 %1 列還沒有匯出或複製。結束前要匯出嗎?")
+                        .arg(m_session.Model().Batch().Rows().size()),
+                    QMessageBox::NoButton, this);
+    ask.setObjectName(QStringLiteral("msgUnexported"));
+    QPushButton* exportRows = ask.addButton(QStringLiteral("匯出"), QMessageBox::AcceptRole);
+    exportRows->setObjectName(QStringLiteral("btnExportRows"));
+    ask.addButton(QStringLiteral("不儲存"), QMessageBox::DestructiveRole)->setObjectName(QStringLiteral("btnDiscardRows"));
+    QPushButton* cancel = ask.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("btnCancelEnd"));
+    ask.setDefaultButton(exportRows);
+    ask.setEscapeButton(cancel);
+    ask.exec();
+    if (ask.clickedButton() == cancel || (ask.clickedButton() == exportRows && !BatchWindow().ChooseAndExport())) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void TFRMTEST::N3Click()
@@ -310,8 +338,8 @@ void TFRMTEST::N3Click()
 
 void TFRMTEST::saveClick()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("存檔"), QStringLiteral("記錄.txt"),
-                                                      QStringLiteral("文字檔 (*.txt);;所有檔案 (*)"));
+    const QString path = AskSavePath(this, QStringLiteral("存檔"), QStringLiteral("記錄.txt"),
+                                     QStringLiteral("文字檔 (*.txt);;所有檔案 (*)"));
     if (!path.isEmpty()) SaveLog(path);
 }
 

@@ -3,12 +3,14 @@
 #include "core/card_codes.h"
 #include "log/conversion_log.h"
 #include "log/long_time.h"
+#include "ui/batch_session.h"
 #include "ui/batch_window.h"
 #include "ui/error_box.h"
 #include "ui/memo_log_field.h"
 #include "ui/sound_cues.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -31,7 +33,10 @@ class TFRMTEST : public QMainWindow {
     Q_OBJECT
 
 public:
-    TFRMTEST(TSoundCues& sounds, TErrorBox& errors, TClock clock = CurrentTimeOfDay, QWidget* parent = nullptr);
+    // The session holds the batch, which outlives the batch window, and the
+    // history file each conversion is kept in.
+    TFRMTEST(TSoundCues& sounds, TErrorBox& errors, TBatchSession& session, TClock clock = CurrentTimeOfDay,
+             QWidget* parent = nullptr);
     ~TFRMTEST() override;
 
     // Converts the card number in ediIn and fills the window. A text that is
@@ -55,11 +60,13 @@ public slots:
     // Saves the log as the operator sees it, in UTF-8 with the platform's
     // line ends; a failure is reported in the error box.
     bool SaveLog(const QString& path);
-    // The batch window, made when first asked for.
+    // The batch window, made when asked for and gone when closed.
     TBatchWindow& BatchWindow();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Rows of the batch not exported or copied are asked about first.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void ApplyStoredLook();
@@ -76,7 +83,8 @@ private:
     TClock m_clock;
     std::unique_ptr<TMemoLogField> m_logField;
     std::unique_ptr<TConversionLog> m_log;
-    TBatchWindow* m_batchWindow = nullptr;
+    TBatchSession& m_session;
+    QPointer<TBatchWindow> m_batchWindow;
 };
 
 } // namespace cardcode

@@ -1,5 +1,7 @@
 #include "ui/start_up.h"
 
+#include "files/history_file.h"
+#include "ui/batch_session.h"
 #include "ui/e1_20220310.h"
 #include "ui/error_box.h"
 #include "ui/on_screen.h"
@@ -7,6 +9,7 @@
 #include "ui/platform/platform_sound_cues.h"
 
 #include <QApplication>
+#include <QDateTime>
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +19,8 @@ namespace {
 
 constexpr int NoDesktop = 2;
 constexpr int CannotStart = 1;
+// How long each session's cards are kept on disk.
+constexpr int HistoryDays = 60;
 
 bool g_displayUnreachable = false;
 
@@ -55,11 +60,18 @@ int RunCardcode(int& argc, char** argv, const std::function<void(QWidget&)>& sho
     const QtMessageHandler previous = qInstallMessageHandler(ReportStartFailure);
     QApplication application(argc, argv);
     qInstallMessageHandler(previous);
+    // Where the settings and the history are kept.
+    QCoreApplication::setOrganizationName(QStringLiteral("cardcode"));
+    QCoreApplication::setApplicationName(QStringLiteral("cardcode"));
 
     InstallFonts();
     const auto sounds = MakePlatformSoundCues();
     TMessageErrorBox errors;
-    TFRMTEST window(*sounds, errors);
+    const QDateTime started = QDateTime::currentDateTime();
+    PruneHistory(HistoryFolder(), HistoryDays, started);
+    THistoryFile history(HistoryFolder(), started);
+    TBatchSession session(errors, &history);
+    TFRMTEST window(*sounds, errors, session);
     window.show();
     KeepOnScreen(window);
     if (shown) shown(window);

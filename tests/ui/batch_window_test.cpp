@@ -4,7 +4,9 @@
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QBrush>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMimeData>
@@ -85,8 +87,11 @@ TEST_F(BatchWindowTest, EachScannedCardIsARowAndTheFocusStaysForTheNext)
     EXPECT_EQ(Cell(0, "SOCA八碼"), "150,00722");
     EXPECT_EQ(Cell(1, "ABA碼"), "0000000042");
     EXPECT_EQ(Cell(2, "標記"), QString::fromUtf8("重覆 第1行"));
-    EXPECT_EQ(Table().index(2, 0).data(Qt::BackgroundRole), Table().index(2, 0).data(Qt::BackgroundRole));
-    EXPECT_NE(Table().index(2, 0).data(Qt::BackgroundRole), Table().index(1, 0).data(Qt::BackgroundRole));
+    // The repeat in its own colour, on every cell of its row; a plain card in the table's.
+    for (int column : {0, 5, 10}) {
+        EXPECT_EQ(Table().index(2, column).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(0xFF, 0xE0, 0xB2));
+    }
+    EXPECT_FALSE(Table().index(1, 0).data(Qt::BackgroundRole).isValid());
     EXPECT_TRUE(InBatch<QLineEdit>("ediScan").text().isEmpty());
     EXPECT_EQ(batch.focusWidget(), &InBatch("ediScan"));
     // The reader's tones for each card, and the double tone for the repeat.
@@ -161,11 +166,12 @@ TEST_F(BatchWindowTest, CopyWritesTheShownColumnsOfTheChosenRowsAsTabSeparatedTe
     }
     table.selectRow(1);
     QTest::keyClick(&table, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QApplication::clipboard()->text(), "42\t000,00042\n");
-    // Beside the text, a table whose cells spreadsheets take as text.
-    EXPECT_TRUE(QApplication::clipboard()->mimeData()->html().contains(
-        R"(<td sdnum="1033;0;@" style="mso-number-format:'\@'">000,00042</td>)"))
-        << QApplication::clipboard()->mimeData()->html().toStdString();
+    EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8("輸入 (input)\tSOCA八碼 (W26 FC,CN)\n42\t000,00042\n"));
+    // Beside the text, a table whose cells spreadsheets take as text, by
+    // one rule for the whole table.
+    const QString html = QApplication::clipboard()->mimeData()->html();
+    EXPECT_TRUE(html.contains(R"(<style>td{mso-number-format:"\@";}</style>)")) << html.toStdString();
+    EXPECT_TRUE(html.contains("<td>000,00042</td>")) << html.toStdString();
 }
 
 // A row whose one shown cell is empty (a line that is no number has no
@@ -179,15 +185,15 @@ TEST_F(BatchWindowTest, CopiedTableKeepsARowWhoseOnlyShownCellIsEmpty)
     }
     table.selectAll();
     QTest::keyClick(&table, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QApplication::clipboard()->text(), "150,00722\n\n000,00042\n");
+    EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8("SOCA八碼 (W26 FC,CN)\n150,00722\n\n000,00042\n"));
 
     QTextDocument pasted;
     pasted.setHtml(QApplication::clipboard()->mimeData()->html());
     auto* cells = qobject_cast<QTextTable*>(pasted.rootFrame()->childFrames().value(0));
     ASSERT_NE(cells, nullptr);
-    ASSERT_EQ(cells->rows(), 3);
+    ASSERT_EQ(cells->rows(), 4);
     const auto cellText = [&](int row) {
-        const QTextTableCell cell = cells->cellAt(row, 0);
+        const QTextTableCell cell = cells->cellAt(row + 1, 0);
         QTextCursor text = cell.firstCursorPosition();
         text.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
         return text.selectedText();
@@ -197,21 +203,30 @@ TEST_F(BatchWindowTest, CopiedTableKeepsARowWhoseOnlyShownCellIsEmpty)
     EXPECT_EQ(cellText(2), "000,00042");
 }
 
-TEST_F(BatchWindowTest, TheFilterShowsOnlyRepeatsAndClashes)
+TEST_F(BatchWindowTest, TheFilterShowsEveryRowThatNeedsAttentionBothSidesOfAClashIncluded)
 {
-    for (const char* card : {"5076483", "1", "172848643", "1"}) Scan(card);
-    batch.SetOnlyFlagged(true);
-    ASSERT_EQ(Table().rowCount(), 2);
-    EXPECT_TRUE(Cell(0, "標記").startsWith(QString::fromUtf8("衝突 第1行 (SOCA八碼")));
-    EXPECT_EQ(Cell(1, "標記"), QString::fromUtf8("重覆 第2行"));
-    batch.SetOnlyFlagged(false);
-    EXPECT_EQ(Table().rowCount(), 4);
+    for (const char* card : {"5076483", "1", "172848643", "1", "x", "7"}) Scan(card);
+    batch.SetOnlyAttention(true);
+    ASSERT_EQ(Table().rowCount(), 4);
+    EXPECT_TRUE(Cell(0, "標記").startsWith(QString::fromUtf8("衝突 第3行 (SOCA八碼")));
+    EXPECT_TRUE(Cell(1, "標記").startsWith(QString::fromUtf8("衝突 第1行 (SOCA八碼")));
+    EXPECT_EQ(Cell(2, "標記"), QString::fromUtf8("重覆 第2行"));
+    EXPECT_EQ(Cell(3, "狀態"), QString::fromUtf8("不是數字"));
+    // A copy of the filtered table holds both sides of the clash.
+    InBatch<QTableView>("tblCards").clearSelection();
+    batch.CopyRows();
+    EXPECT_EQ(QApplication::clipboard()->text().count('\n'), 5);
+    // A card scanned while filtered shows if it needs attention.
+    Scan("7");
+    EXPECT_EQ(Table().rowCount(), 5);
+    batch.SetOnlyAttention(false);
+    EXPECT_EQ(Table().rowCount(), 7);
 }
 
 TEST_F(BatchWindowTest, AnExportThatFailsSaysWhyAndLeavesNoFile)
 {
     Scan("1234567890");
-    QFile::remove(folder.path());
+    ASSERT_TRUE(QDir(folder.path()).removeRecursively());
     for (const char* name : {"gone/cards.csv", "gone/cards.xlsx"}) {
         const QString path = folder.filePath(QString::fromLatin1(name));
         const bool csv = path.endsWith(".csv");

@@ -37,7 +37,8 @@ TEST(QueuedTones, AStartActionWithManyRepeatsLeavesTheWindowFreeWhileTheyPlay)
     TRecordingErrorBox errors;
     {
         TQueuedSounds sounds(held);
-        TFRMTEST window(sounds, errors, [] { return TTimeOfDay{15, 45, 12}; });
+        TBatchSession session(errors, nullptr);
+        TFRMTEST window(sounds, errors, session, [] { return TTimeOfDay{15, 45, 12}; });
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 
@@ -79,7 +80,8 @@ TEST(QueuedTones, AReaderBurstIsLoggedExactlyWhileRealLengthTonesPlay)
         void SystemSound(std::uint32_t) override {}
         TToneQueue Tones;
     } sounds(realLength);
-    TFRMTEST window(sounds, errors, [] { return TTimeOfDay{15, 45, 12}; });
+    TBatchSession session(errors, nullptr);
+    TFRMTEST window(sounds, errors, session, [] { return TTimeOfDay{15, 45, 12}; });
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 

@@ -1,6 +1,7 @@
 #include "ui/platform/fonts.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@
 int main(int argc, char* argv[])
 {
     testing::InitGoogleTest(&argc, argv);
+    // Settings and data in a folder of the tests' own, not the operator's.
+    QStandardPaths::setTestModeEnabled(true);
     std::unique_ptr<QApplication> application;
     if (!testing::GTEST_FLAG(list_tests)) {
         application = std::make_unique<QApplication>(argc, argv);

@@ -81,7 +81,8 @@ protected:
 
     TRecordingSounds sounds;
     TRecordingErrorBox errors;
-    TFRMTEST window{sounds, errors, [] { return TTimeOfDay{15, 45, 12}; }};
+    TBatchSession session{errors, nullptr};
+    TFRMTEST window{sounds, errors, session, [] { return TTimeOfDay{15, 45, 12}; }};
 };
 
 } // namespace cardcode

@@ -17,7 +17,8 @@ TEST(WindowPicture, RendersToPng)
 {
     TRecordingSounds sounds;
     TRecordingErrorBox errors;
-    TFRMTEST window(sounds, errors, [] { return TTimeOfDay{15, 45, 12}; });
+    TBatchSession session(errors, nullptr);
+    TFRMTEST window(sounds, errors, session, [] { return TTimeOfDay{15, 45, 12}; });
     window.show();
     const QString folder = QString::fromLocal8Bit(qgetenv("CARDCODE_PICTURES"));
     const QDir out(folder.isEmpty() ? QDir::currentPath() : folder);
