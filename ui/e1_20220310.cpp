@@ -113,18 +113,30 @@ TFRMTEST::TFRMTEST(TSoundCues& sounds, TErrorBox& errors, TClock clock, QWidget*
     ui->Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/contact-web.jpg")));
     ui->Image2->setPixmap(QPixmap(QStringLiteral(":/pictures/contact-chat.jpg")));
 
+    ui->Memo1->KeepLinesAbove(*ui->clear);
     m_logField = std::make_unique<TMemoLogField>(*ui->Memo1, *ui->Memo_A02, *ui->Memo_A03, m_sounds);
     m_log = std::make_unique<TConversionLog>(*m_logField);
 
-    connect(ui->btnStart, &QPushButton::clicked, this, [this] { RunHandler(&TFRMTEST::btnStartClick); });
+    // A click leaves the focus on its button, where the reader's next card
+    // would be lost and its Enter would press the button again.
+    connect(ui->btnStart, &QPushButton::clicked, this, [this] {
+        RunHandler(&TFRMTEST::btnStartClick);
+        ReturnToInput();
+    });
     connect(ui->btnClose, &QPushButton::clicked, this, &TFRMTEST::btnCloseClick);
-    connect(ui->clear, &QPushButton::clicked, this, &TFRMTEST::clearClick);
+    connect(ui->clear, &QPushButton::clicked, this, [this] {
+        clearClick();
+        ReturnToInput();
+    });
     connect(ui->ediIn, &QLineEdit::textChanged, this, &TFRMTEST::ediInChange);
     connect(ui->LINE1, &QAction::triggered, this, &TFRMTEST::LINE1Click);
     connect(ui->N2, &QAction::triggered, this, &TFRMTEST::N2Click);
     connect(ui->N1, &QAction::triggered, this, &TFRMTEST::N1Click);
     connect(ui->N3, &QAction::triggered, this, &TFRMTEST::N3Click);
-    connect(ui->save, &QPushButton::clicked, this, &TFRMTEST::saveClick);
+    connect(ui->save, &QPushButton::clicked, this, [this] {
+        saveClick();
+        ReturnToInput();
+    });
     connect(ui->_close, &QAction::triggered, this, &TFRMTEST::_closeClick);
 
     SetUpEdits();
@@ -132,13 +144,20 @@ TFRMTEST::TFRMTEST(TSoundCues& sounds, TErrorBox& errors, TClock clock, QWidget*
     // Memo1 keeps the input method for the operator's notes.
     MakeReaderField(*ui->ediIn);
     MakeReaderField(*ui->_X_HEX2_1);
-    // The focus starts in ediIn with its sample number selected, as an edit
-    // given the focus from the keyboard has it: the first card replaces it.
-    ui->ediIn->setFocus();
-    ui->ediIn->selectAll();
+    // The focus starts in ediIn with its sample number selected: the first
+    // card replaces it.
+    ReturnToInput();
 }
 
 TFRMTEST::~TFRMTEST() = default;
+
+// The focus in ediIn with all its text selected, as an edit given the focus
+// from the keyboard has it: the reader's next card replaces what it holds.
+void TFRMTEST::ReturnToInput()
+{
+    ui->ediIn->setFocus();
+    ui->ediIn->selectAll();
+}
 
 void TFRMTEST::ApplyStoredLook()
 {
@@ -191,6 +210,9 @@ bool TFRMTEST::RunHandler(void (TFRMTEST::*handler)())
         return true;
     } catch (const TConversionError& failure) {
         ShowFailure(FromUtf8(failure.Message()));
+        // The offending text stays for the operator to see, and the next
+        // card replaces it instead of being appended to it.
+        ReturnToInput();
         return false;
     }
 }
