@@ -141,7 +141,6 @@ TBatchWindow::TBatchWindow(TSoundCues& sounds, TErrorBox& errors, TLogLines logL
     m_scan = new QLineEdit(central);
     m_scan->setObjectName(QStringLiteral("ediScan"));
     m_scan->setPlaceholderText(QStringLiteral("讀卡機刷卡即加入一列;也可貼上整份清單 (Ctrl+V)"));
-    m_scan->setMaxLength(std::numeric_limits<int>::max());
     scanLabel->setBuddy(m_scan);
     MakeReaderField(*m_scan);
     m_scan->installEventFilter(this);

@@ -5,6 +5,7 @@
 #include "core/card_codes.h"
 #include "core/card_intake.h"
 #include "core/conversion_error.h"
+#include "core/quoted_text.h"
 #include "core/radix.h"
 #include "files/saved_file.h"
 #include "ui/cl_colors.h"
@@ -22,7 +23,6 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 
 // The pictures are compiled into the ui library, which a static link would
 // otherwise drop.
@@ -139,7 +139,6 @@ TFRMTEST::TFRMTEST(TSoundCues& sounds, TErrorBox& errors, TClock clock, QWidget*
     });
     connect(ui->_close, &QAction::triggered, this, &TFRMTEST::_closeClick);
 
-    SetUpEdits();
     PreviewKeys();
     // Memo1 keeps the input method for the operator's notes.
     MakeReaderField(*ui->ediIn);
@@ -163,13 +162,6 @@ void TFRMTEST::ApplyStoredLook()
 {
     ApplyStoredLookTo(*ui->centralWidget);
     for (QWidget* control : ui->centralWidget->findChildren<QWidget*>()) ApplyStoredLookTo(*control);
-}
-
-void TFRMTEST::SetUpEdits()
-{
-    // A paste is never cut short: the tool converts the text as entered or
-    // says why it cannot.
-    for (QLineEdit* edit : findChildren<QLineEdit*>()) edit->setMaxLength(std::numeric_limits<int>::max());
 }
 
 // The window sees each key before the focused control, as a form with key
@@ -242,6 +234,16 @@ void TFRMTEST::RunStartAction()
         }
     }
 
+    // Each edit keeps Qt's limit of 32,767 characters: laying out a line of
+    // megabytes each time it is drawn would freeze the window for seconds. A
+    // field filled to its limit has lost what was pasted beyond it, so its
+    // text is not what the operator gave.
+    for (const QLineEdit* field : {ui->ediIn, ui->_X_HEX2_1}) {
+        if (field->text().size() >= field->maxLength()) {
+            const auto limit = static_cast<std::size_t>(field->maxLength());
+            throw TConversionError(CutTextMessage(field->text().toStdString(), limit));
+        }
+    }
     const std::string base = ui->_X_HEX2_1->text().toStdString();
     try {
         for (const TRadixDisplay& display : RadixDisplays) {

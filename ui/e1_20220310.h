@@ -63,7 +63,6 @@ protected:
 
 private:
     void ApplyStoredLook();
-    void SetUpEdits();
     void PreviewKeys();
     void ReturnToInput();
     // Runs a handler; a failure leaving it is reported in the error box, and
