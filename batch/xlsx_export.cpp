@@ -3,6 +3,7 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 
 namespace cardcode {
@@ -91,7 +92,11 @@ std::string WriteXlsx(const TBatchTable& table, const std::string& path, const s
         }
     }
     if (error) return lxw_strerror(error);
+    // The workbook is put together as it closes; libxlsxwriter tells a full
+    // disk only as a zip error, and leaves the system's reason in errno.
+    errno = 0;
     error = workbook_close(workbook.release());
+    if (error && errno == ENOSPC) return std::string(DiskFullReason);
     return error ? lxw_strerror(error) : "";
 }
 
