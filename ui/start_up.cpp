@@ -3,10 +3,12 @@
 #include "ui/e1_20220310.h"
 #include "ui/error_box.h"
 #include "ui/on_screen.h"
+#include "ui/qt_translations.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/platform_sound_cues.h"
 
 #include <QApplication>
+#include <QLocale>
 
 #include <cstdio>
 #include <cstdlib>
@@ -57,6 +59,7 @@ int RunCardcode(int& argc, char** argv, const std::function<void(QWidget&)>& sho
     qInstallMessageHandler(previous);
 
     InstallFonts();
+    InstallQtTranslations(QLocale::system());
     const auto sounds = MakePlatformSoundCues();
     TMessageErrorBox errors;
     TFRMTEST window(*sounds, errors);
