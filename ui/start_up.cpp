@@ -3,9 +3,9 @@
 #include "ui/e1_20220310.h"
 #include "ui/error_box.h"
 #include "ui/on_screen.h"
-#include "ui/qt_translations.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/platform_sound_cues.h"
+#include "ui/qt_translations.h"
 
 #include <QApplication>
 #include <QLocale>

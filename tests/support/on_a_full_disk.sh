@@ -11,6 +11,7 @@ fi
 disk=$(mktemp -d)
 trap 'rmdir "$disk"' EXIT
 unshare --user --map-root-user --mount sh -c '
-  mount -t tmpfs -o size=64k tmpfs "$0"
-  cat /dev/zero > "$0/filler" 2>/dev/null || true
+  # Filled only once it is the small disk, never the one the folder is on.
+  mount -t tmpfs -o size=64k tmpfs "$0" || { echo "no tmpfs mount here: skipped"; exit 77; }
+  head -c 1048576 /dev/zero > "$0/filler" 2>/dev/null || true
   CARDCODE_FULL_DISK="$0" exec "$@"' "$disk" "$@"
