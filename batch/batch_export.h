@@ -4,6 +4,7 @@
 #include "batch/batch_table.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace cardcode {
@@ -32,9 +33,18 @@ std::string TsvText(const TBatchTable& table, bool withHeader);
 // One JSON array of row objects, for programs (keys in the README).
 std::string JsonText(const TBatchTable& table);
 
+// The reason a file could not be written when its disk had no room left.
+inline constexpr std::string_view DiskFullReason = "磁碟空間不足 (disk full)";
+
+// Excel holds 1,048,576 rows a sheet: the header and this many cards.
+inline constexpr std::size_t XlsxRowsPerSheet = 1048575;
+
 // An Excel workbook in which every cell is text, so leading zeros survive,
-// with the header row frozen and columns wide enough to read. Written to the
-// path through libxlsxwriter; returns an empty text or the reason it failed.
-std::string WriteXlsx(const TBatchTable& table, const std::string& path, const std::string& scratchFolder);
+// with the header row frozen and columns wide enough to read; rows beyond
+// rowsPerSheet go on to further sheets. Written to the path through
+// libxlsxwriter; returns an empty text or the reason it failed
+// (DiskFullReason when the disk had no room).
+std::string WriteXlsx(const TBatchTable& table, const std::string& path, const std::string& scratchFolder,
+                      std::size_t rowsPerSheet = XlsxRowsPerSheet);
 
 } // namespace cardcode

@@ -3,6 +3,7 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 
 namespace cardcode {
@@ -13,6 +14,8 @@ namespace {
 constexpr std::size_t CellLimitBytes = 32000;
 constexpr double WidestColumn = 60;
 constexpr std::size_t RowsMeasured = 1000;
+
+static_assert(XlsxRowsPerSheet + 1 == LXW_ROW_MAX, "a sheet holds the header row and XlsxRowsPerSheet rows");
 
 std::string CellText(std::string text)
 {
@@ -45,7 +48,8 @@ struct TWorkbookCloser {
 
 } // namespace
 
-std::string WriteXlsx(const TBatchTable& table, const std::string& path, const std::string& scratchFolder)
+std::string WriteXlsx(const TBatchTable& table, const std::string& path, const std::string& scratchFolder,
+                      std::size_t rowsPerSheet)
 {
     // Row by row, with no table of shared strings: a large batch needs no
     // more memory than a row.
@@ -55,7 +59,6 @@ std::string WriteXlsx(const TBatchTable& table, const std::string& path, const s
     options.tmpdir = tmpdir.empty() ? nullptr : tmpdir.data();
     std::unique_ptr<lxw_workbook, TWorkbookCloser> workbook(workbook_new_opt(path.c_str(), &options));
     if (!workbook) return "the workbook could not be started";
-    lxw_worksheet* sheet = workbook_add_worksheet(workbook.get(), "cards");
     lxw_format* text = workbook_add_format(workbook.get());
     format_set_num_format(text, "@");
     lxw_format* header = workbook_add_format(workbook.get());
@@ -72,26 +75,39 @@ std::string WriteXlsx(const TBatchTable& table, const std::string& path, const s
         const std::vector<std::string> cells = RowTexts(table.Batch, table.Rows[i], table.Columns, table.SourceNames);
         for (std::size_t c = 0; c < cells.size(); ++c) widths[c] = std::max(widths[c], DisplayWidth(cells[c]));
     }
-    for (std::size_t c = 0; c < widths.size(); ++c) {
-        const auto column = static_cast<lxw_col_t>(c);
-        worksheet_set_column(sheet, column, column, std::min(widths[c] + 2, WidestColumn), text);
-    }
-    worksheet_freeze_panes(sheet, 1, 0);
 
+    // More rows than a sheet holds go on to further sheets, each under its
+    // own header: "cards", "cards 2", and so on.
+    const std::size_t sheets = std::max<std::size_t>(1, (table.Rows.size() + rowsPerSheet - 1) / rowsPerSheet);
     lxw_error error = LXW_NO_ERROR;
-    for (std::size_t c = 0; c < titles.size() && !error; ++c) {
-        error = worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(c), titles[c].c_str(), header);
-    }
-    for (std::size_t r = 0; r < table.Rows.size() && !error; ++r) {
-        const std::vector<std::string> cells = RowTexts(table.Batch, table.Rows[r], table.Columns, table.SourceNames);
-        for (std::size_t c = 0; c < cells.size() && !error; ++c) {
-            if (cells[c].empty()) continue;
-            error = worksheet_write_string(sheet, static_cast<lxw_row_t>(r + 1), static_cast<lxw_col_t>(c),
-                                           CellText(cells[c]).c_str(), text);
+    for (std::size_t s = 0; s < sheets && !error; ++s) {
+        const std::string name = s == 0 ? "cards" : "cards " + std::to_string(s + 1);
+        lxw_worksheet* sheet = workbook_add_worksheet(workbook.get(), name.c_str());
+        for (std::size_t c = 0; c < widths.size(); ++c) {
+            const auto column = static_cast<lxw_col_t>(c);
+            worksheet_set_column(sheet, column, column, std::min(widths[c] + 2, WidestColumn), text);
+        }
+        worksheet_freeze_panes(sheet, 1, 0);
+        for (std::size_t c = 0; c < titles.size() && !error; ++c) {
+            error = worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(c), titles[c].c_str(), header);
+        }
+        const std::size_t last = std::min(table.Rows.size(), (s + 1) * rowsPerSheet);
+        for (std::size_t r = s * rowsPerSheet; r < last && !error; ++r) {
+            const std::vector<std::string> cells =
+                RowTexts(table.Batch, table.Rows[r], table.Columns, table.SourceNames);
+            const auto row = static_cast<lxw_row_t>(r - s * rowsPerSheet + 1);
+            for (std::size_t c = 0; c < cells.size() && !error; ++c) {
+                if (cells[c].empty()) continue;
+                error = worksheet_write_string(sheet, row, static_cast<lxw_col_t>(c), CellText(cells[c]).c_str(), text);
+            }
         }
     }
     if (error) return lxw_strerror(error);
+    // The workbook is put together as it closes; libxlsxwriter tells a full
+    // disk only as a zip error, and leaves the system's reason in errno.
+    errno = 0;
     error = workbook_close(workbook.release());
+    if (error && errno == ENOSPC) return std::string(DiskFullReason);
     return error ? lxw_strerror(error) : "";
 }
 

@@ -63,6 +63,8 @@ public:
     void Type(const QString& text) { m_input.setText(text); }
     // As the operator's click: a failure goes to the (silent) error box.
     void ClickStart() { m_window.findChild<QPushButton*>("btnStart")->click(); }
+    // What the operator waits for is the window drawn anew.
+    void Draw() { benchmark::DoNotOptimize(m_window.grab()); }
 
     void Present() { Present(++m_card); }
 
@@ -214,8 +216,9 @@ BENCHMARK(StartActionOnAPastedLog)->Arg(50)->Unit(benchmark::kMillisecond)->Iter
     ->ReportAggregatesOnly(true);
 
 // A pasted text that is no number, of `bytes` UTF-8 bytes (ASCII, or
-// Chinese with a second argument), and Enter: the action fails at the radix
-// step and the error box is given its message.
+// Chinese with a second argument), and Start: the field keeps what it
+// holds, the action fails, the error box is given its message and the
+// window is drawn with the text in the field.
 void StartActionOnAPaste(benchmark::State& state)
 {
     TWindowWithLongLog window(1);
@@ -224,13 +227,16 @@ void StartActionOnAPaste(benchmark::State& state)
     const QString text = unit.repeated(static_cast<int>(state.range(0)) / unitBytes);
     for (auto _ : state) {
         state.PauseTiming();
-        window.Type(text);
+        window.Type(QString());
+        window.Draw();
         state.ResumeTiming();
+        window.Type(text);
         window.ClickStart();
+        window.Draw();
     }
 }
 BENCHMARK(StartActionOnAPaste)->Args({1000000, 0})->Args({1000000, 1})->Args({10000000, 0})->Args({10000000, 1})
-    ->Unit(benchmark::kMillisecond)->Iterations(3);
+    ->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // A tone where there is no sound device: it must not hold up the window.
 void ToneWithoutDevice(benchmark::State& state)

@@ -13,4 +13,9 @@ std::string QuotedText(std::string_view utf8)
     return std::string(utf8);
 }
 
+std::string CutTextMessage(std::string_view utf8, std::size_t limit)
+{
+    return "'" + QuotedText(utf8) + "' is cut: the field holds at most " + std::to_string(limit) + " characters";
+}
+
 } // namespace cardcode

@@ -14,4 +14,9 @@ inline constexpr std::size_t QuotedCharacters = 300;
 
 std::string QuotedText(std::string_view utf8);
 
+// The failure for a text that fills its field to the field's `limit` of
+// characters: whatever was typed or pasted beyond it was cut off, so the
+// text is not what the operator gave. Quoted as the field holds it.
+std::string CutTextMessage(std::string_view utf8, std::size_t limit);
+
 } // namespace cardcode

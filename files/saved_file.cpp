@@ -1,7 +1,11 @@
 #include "files/saved_file.h"
 
+#include "batch/batch_export.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
 
 namespace cardcode {
 
@@ -20,17 +24,37 @@ QByteArray ReadWholeFile(const QString& path)
     return bytes;
 }
 
+namespace {
+
+// QSaveFile has forgotten why a write failed by the time it gives up
+// ("Unknown error"). A disk without room for the file is the common reason,
+// and the one the operator can mend; the free space tells it, as the
+// unfinished file is gone by then.
+TFileError SaveFailure(const QString& path, qint64 size, const QString& reason)
+{
+    const QStorageInfo disk(QFileInfo(path).absolutePath());
+    if (disk.isValid() && disk.bytesAvailable() < size + disk.blockSize()) {
+        return TFileError(path, QString::fromUtf8(DiskFullReason.data(), static_cast<int>(DiskFullReason.size())));
+    }
+    return TFileError(path, reason);
+}
+
+} // namespace
+
 void SaveWholeFile(const QString& path, const QByteArray& bytes, bool textMode)
 {
     QSaveFile file(path);
     const QIODevice::OpenMode mode = textMode ? QIODevice::WriteOnly | QIODevice::Text : QIODevice::WriteOnly;
-    if (!file.open(mode)) throw TFileError(path, file.errorString());
-    if (file.write(bytes) != bytes.size()) {
+    if (!file.open(mode)) throw SaveFailure(path, bytes.size(), file.errorString());
+    // What the last write left in QSaveFile's buffer goes to the disk as it
+    // commits, and a failure there passes unseen: an empty file would stand
+    // for a full one.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        throw TFileError(path, reason);
+        throw SaveFailure(path, bytes.size(), reason);
     }
-    if (!file.commit()) throw TFileError(path, file.errorString());
+    if (!file.commit()) throw SaveFailure(path, bytes.size(), file.errorString());
 }
 
 } // namespace cardcode

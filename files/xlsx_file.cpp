@@ -2,6 +2,7 @@
 
 #include "files/saved_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -16,6 +17,11 @@ void SaveXlsxFile(const QString& path, const TBatchTable& table)
     const QString workbook = scratch.filePath(QStringLiteral("cards.xlsx"));
     const std::string failure = WriteXlsx(table, QFile::encodeName(workbook).toStdString(),
                                           QFile::encodeName(scratch.path()).toStdString());
+    // The workbook is made in the temporary folder, whose disk may be another.
+    if (failure == DiskFullReason) {
+        throw TFileError(path, QStringLiteral("暫存資料夾「%1」%2")
+                                   .arg(QDir::toNativeSeparators(QDir::tempPath()), QString::fromStdString(failure)));
+    }
     if (!failure.empty()) throw TFileError(path, QString::fromStdString(failure));
     SaveWholeFile(path, ReadWholeFile(workbook));
 }

@@ -5,6 +5,7 @@
 #include "core/card_codes.h"
 #include "core/card_intake.h"
 #include "core/conversion_error.h"
+#include "core/quoted_text.h"
 #include "core/radix.h"
 #include "files/saved_file.h"
 #include "ui/cl_colors.h"
@@ -26,7 +27,6 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 
 // The pictures are compiled into the ui library, which a static link would
 // otherwise drop.
@@ -117,44 +117,55 @@ TFRMTEST::TFRMTEST(TSoundCues& sounds, TErrorBox& errors, TBatchSession& session
     ui->Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/contact-web.jpg")));
     ui->Image2->setPixmap(QPixmap(QStringLiteral(":/pictures/contact-chat.jpg")));
 
+    ui->Memo1->KeepLinesAbove(*ui->clear);
     m_logField = std::make_unique<TMemoLogField>(*ui->Memo1, *ui->Memo_A02, *ui->Memo_A03, m_sounds);
     m_log = std::make_unique<TConversionLog>(*m_logField);
 
-    connect(ui->btnStart, &QPushButton::clicked, this, [this] { RunHandler(&TFRMTEST::btnStartClick); });
+    // A click leaves the focus on its button, where the reader's next card
+    // would be lost and its Enter would press the button again.
+    connect(ui->btnStart, &QPushButton::clicked, this, [this] {
+        RunHandler(&TFRMTEST::btnStartClick);
+        ReturnToInput();
+    });
     connect(ui->btnClose, &QPushButton::clicked, this, &TFRMTEST::btnCloseClick);
-    connect(ui->clear, &QPushButton::clicked, this, &TFRMTEST::clearClick);
+    connect(ui->clear, &QPushButton::clicked, this, [this] {
+        clearClick();
+        ReturnToInput();
+    });
     connect(ui->ediIn, &QLineEdit::textChanged, this, &TFRMTEST::ediInChange);
     connect(ui->LINE1, &QAction::triggered, this, &TFRMTEST::LINE1Click);
     connect(ui->N2, &QAction::triggered, this, &TFRMTEST::N2Click);
     connect(ui->N1, &QAction::triggered, this, &TFRMTEST::N1Click);
     connect(ui->N3, &QAction::triggered, this, &TFRMTEST::N3Click);
-    connect(ui->save, &QPushButton::clicked, this, &TFRMTEST::saveClick);
+    connect(ui->save, &QPushButton::clicked, this, [this] {
+        saveClick();
+        ReturnToInput();
+    });
     connect(ui->_close, &QAction::triggered, this, &TFRMTEST::_closeClick);
 
-    SetUpEdits();
     PreviewKeys();
     // Memo1 keeps the input method for the operator's notes.
     MakeReaderField(*ui->ediIn);
     MakeReaderField(*ui->_X_HEX2_1);
-    // The focus starts in ediIn with its sample number selected, as an edit
-    // given the focus from the keyboard has it: the first card replaces it.
-    ui->ediIn->setFocus();
-    ui->ediIn->selectAll();
+    // The focus starts in ediIn with its sample number selected: the first
+    // card replaces it.
+    ReturnToInput();
 }
 
 TFRMTEST::~TFRMTEST() = default;
+
+// The focus in ediIn with all its text selected, as an edit given the focus
+// from the keyboard has it: the reader's next card replaces what it holds.
+void TFRMTEST::ReturnToInput()
+{
+    ui->ediIn->setFocus();
+    ui->ediIn->selectAll();
+}
 
 void TFRMTEST::ApplyStoredLook()
 {
     ApplyStoredLookTo(*ui->centralWidget);
     for (QWidget* control : ui->centralWidget->findChildren<QWidget*>()) ApplyStoredLookTo(*control);
-}
-
-void TFRMTEST::SetUpEdits()
-{
-    // A paste is never cut short: the tool converts the text as entered or
-    // says why it cannot.
-    for (QLineEdit* edit : findChildren<QLineEdit*>()) edit->setMaxLength(std::numeric_limits<int>::max());
 }
 
 // The window sees each key before the focused control, as a form with key
@@ -195,6 +206,9 @@ bool TFRMTEST::RunHandler(void (TFRMTEST::*handler)())
         return true;
     } catch (const TConversionError& failure) {
         ShowFailure(FromUtf8(failure.Message()));
+        // The offending text stays for the operator to see, and the next
+        // card replaces it instead of being appended to it.
+        ReturnToInput();
         return false;
     }
 }
@@ -224,6 +238,16 @@ void TFRMTEST::RunStartAction()
         }
     }
 
+    // Each edit keeps Qt's limit of 32,767 characters: laying out a line of
+    // megabytes each time it is drawn would freeze the window for seconds. A
+    // field filled to its limit has lost what was pasted beyond it, so its
+    // text is not what the operator gave.
+    for (const QLineEdit* field : {ui->ediIn, ui->_X_HEX2_1}) {
+        if (field->text().size() >= field->maxLength()) {
+            const auto limit = static_cast<std::size_t>(field->maxLength());
+            throw TConversionError(CutTextMessage(field->text().toStdString(), limit));
+        }
+    }
     const std::string base = ui->_X_HEX2_1->text().toStdString();
     try {
         for (const TRadixDisplay& display : RadixDisplays) {

@@ -70,8 +70,8 @@ protected:
 
 private:
     void ApplyStoredLook();
-    void SetUpEdits();
     void PreviewKeys();
+    void ReturnToInput();
     // Runs a handler; a failure leaving it is reported in the error box, and
     // false returned.
     bool RunHandler(void (TFRMTEST::*handler)());

@@ -7,9 +7,11 @@
 #include "ui/on_screen.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/platform_sound_cues.h"
+#include "ui/qt_translations.h"
 
 #include <QApplication>
 #include <QDateTime>
+#include <QLocale>
 
 #include <cstdio>
 #include <cstdlib>
@@ -65,6 +67,7 @@ int RunCardcode(int& argc, char** argv, const std::function<void(QWidget&)>& sho
     QCoreApplication::setApplicationName(QStringLiteral("cardcode"));
 
     InstallFonts();
+    InstallQtTranslations(QLocale::system());
     const auto sounds = MakePlatformSoundCues();
     TMessageErrorBox errors;
     const QDateTime started = QDateTime::currentDateTime();

@@ -42,5 +42,12 @@ TEST(QuotedText, TheStatusLineAndTheFailureQuoteAPasteOfMegabytesShort)
               "'" + Repeated("卡號", QuotedCharacters / 2) + "…' is not a valid integer value");
 }
 
+TEST(QuotedText, ACutTextIsQuotedAsItIsHeldAndSaidToBeCut)
+{
+    EXPECT_EQ(CutTextMessage("12ab", 4), "'12ab' is cut: the field holds at most 4 characters");
+    EXPECT_EQ(CutTextMessage(Repeated("0", 32767), 32767),
+              "'" + Repeated("0", QuotedCharacters) + "…' is cut: the field holds at most 32767 characters");
+}
+
 } // namespace
 } // namespace cardcode

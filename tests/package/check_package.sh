@@ -44,8 +44,8 @@ grep -q '^Name=RFID Card Number Converter$' "$desktop" || fail "the desktop entr
 
 # Library packages by their stem: Debian 13 renamed some (libasound2t64).
 depends=$(dpkg-deb -f "$deb" Depends)
-qt_packages="libqt6widgets6 libqt6gui6 qt6-qpa-plugins"
-[ "$qt" = 5 ] && qt_packages="libqt5widgets5 libqt5gui5"
+qt_packages="libqt6widgets6 libqt6gui6 qt6-qpa-plugins qt6-translations-l10n"
+[ "$qt" = 5 ] && qt_packages="libqt5widgets5 libqt5gui5 qttranslations5-l10n"
 for needed in $qt_packages libasound2 libcanberra0 libxlsxwriter fonts-arphic-ukai fonts-arphic-uming; do
   grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done

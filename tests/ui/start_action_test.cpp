@@ -313,20 +313,29 @@ TEST_F(StartAction, CtrlOrAltEnterIsNotEnter)
     EXPECT_EQ(LogLines(), QStringList{Utf8("記錄:")});
 }
 
-// Far past QLineEdit's default limit of 32,767 characters: the whole text
-// is converted, never a card cut out of its first part.
-TEST_F(StartAction, ALongPasteIsConvertedWhole)
+// A paste far beyond what the field holds is cut at its 32,767 characters,
+// and never converted as the card its first part would make.
+TEST_F(StartAction, ALongPasteIsCutAndSaidToBe)
 {
-    QApplication::clipboard()->setText(QString(40000, '0') + "42");
-    auto& input = Find<QLineEdit>("ediIn");
-    input.setFocus();
-    input.selectAll();
-    QTest::keyClick(&input, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(input.text().size(), 40002);
-    PressEnter("ediIn");
-    EXPECT_EQ(Text("ediOut2"), "0000000042");
-    EXPECT_EQ(Text("_X_HEX1_1"), "40002");
-    EXPECT_EQ(LogLines().last(), Utf8("0000000042  轉成  00000:00042"));
+    const std::vector<std::pair<const char*, QString>> pastes = {
+        {"ediIn", QString(40000, '0') + "42"},
+        {"_X_HEX2_1", QString(40000, ' ') + "16"},
+    };
+    for (const auto& [field, paste] : pastes) {
+        errors.shown.clear();
+        QApplication::clipboard()->setText(paste);
+        auto& edit = Find<QLineEdit>(field);
+        edit.setFocus();
+        edit.selectAll();
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(edit.text(), paste.left(32767)) << field;
+        PressEnter(field);
+        const QString quoted = paste.left(300) + Utf8("…");
+        EXPECT_EQ(errors.shown,
+                  QStringList{BoxTitle() + "|'" + quoted + "' is cut: the field holds at most 32767 characters."});
+        EXPECT_EQ(LogLines().size(), 1) << field;
+        edit.clear();
+    }
 }
 
 } // namespace

@@ -12,7 +12,7 @@ namespace cardcode {
 namespace {
 
 // Writes what the operator sees to a PNG for a person to look at: the
-// window at start and after a few cards.
+// window at start, after a few cards and after sixty.
 TEST(WindowPicture, RendersToPng)
 {
     TRecordingSounds sounds;
@@ -32,6 +32,15 @@ TEST(WindowPicture, RendersToPng)
     window.findChild<QLineEdit*>("ediIn")->setText("3141592653");
     window.RunStartAction();
     ASSERT_TRUE(window.grab().save(out.filePath("window-cards.png")));
+
+    // A log longer than its view, a repeat reported on its newest line.
+    for (int card = 1; card <= 60; ++card) {
+        window.findChild<QLineEdit*>("ediIn")->setText(QString::number(900000000 + card));
+        window.RunStartAction();
+    }
+    window.findChild<QLineEdit*>("ediIn")->setText("900000030");
+    window.RunStartAction();
+    ASSERT_TRUE(window.grab().save(out.filePath("window-60-cards.png")));
 }
 
 } // namespace
