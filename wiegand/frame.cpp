@@ -1,5 +1,6 @@
 #include "wiegand/frame.h"
 
+#include <cctype>
 #include <charconv>
 
 namespace cardcode {
@@ -74,11 +75,11 @@ std::string FrameBinary(const TFrame& frame)
 
 std::string FrameHex(const TFrame& frame)
 {
-    static constexpr char Digits[] = "0123456789ABCDEF";
-    std::string hex((frame.Bits + 3) / 4, '0');
-    std::uint64_t value = frame.Value;
-    for (auto digit = hex.rbegin(); digit != hex.rend(); ++digit, value >>= 4) *digit = Digits[value & 0xF];
-    return hex;
+    char hex[17];
+    const auto end = std::to_chars(hex, hex + sizeof hex, frame.Value, 16).ptr;
+    std::string text(hex, end);
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
 }
 
 std::string FrameHexWithBits(const TFrame& frame)

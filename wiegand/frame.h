@@ -31,7 +31,8 @@ struct TFrame {
 TFrame ReadFrame(std::string_view text);
 
 std::string FrameBinary(const TFrame& frame);
-// Upper-case hex, as many digits as the bits need.
+// Upper-case hex without leading zeros, as format tables write frames: the
+// bit count tells the length.
 std::string FrameHex(const TFrame& frame);
 // "2F623AE/26": the form ReadFrame reads back.
 std::string FrameHexWithBits(const TFrame& frame);

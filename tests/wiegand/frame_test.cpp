@@ -51,12 +51,13 @@ INSTANTIATE_TEST_SUITE_P(
         std::pair<std::string, std::string>{std::string(65, '1'), "'" + std::string(65, '1') +
                                                                       "' is longer than 64 bits"}));
 
-TEST(FrameForms, BinaryAndHexKeepTheLeadingZeros)
+TEST(FrameForms, BinaryKeepsTheLeadingZerosAndHexTheBitCount)
 {
     const TFrame frame{26, 0x0C607CF};
     EXPECT_EQ(FrameBinary(frame), "00110001100000011111001111");
-    EXPECT_EQ(FrameHex(frame), "0C607CF");
-    EXPECT_EQ(FrameHexWithBits(frame), "0C607CF/26");
+    EXPECT_EQ(FrameHex(frame), "C607CF");
+    EXPECT_EQ(FrameHexWithBits(frame), "C607CF/26");
+    EXPECT_EQ(FrameHex({26, 0}), "0");
     EXPECT_EQ(ReadFrame(FrameHexWithBits(frame)), frame);
 }
 
