@@ -3,10 +3,10 @@
 #include "batch/text_lines.h"
 #include "batch/text_table.h"
 #include "cli/platform/console.h"
-#include "core/card_codes.h"
 #include "files/saved_file.h"
 #include "files/xlsx_file.h"
 #include "match/number_match.h"
+#include "uhf/tag_row.h"
 #include "wiegand/wiegand_formats.h"
 
 #include <QFile>
@@ -192,11 +192,8 @@ TCommandResult Encode(const QStringList& operands)
 TCommandResult ReadTags(const QStringList& operands, const TUhfOptions& options)
 {
     const QStringList inputs = operands.isEmpty() ? QStringList{QStringLiteral("-")} : operands;
-    TCommandResult result{{{"標籤 (tag)", "W26位元組 (w26Bytes)", "W26場碼,卡號 (w26)", "W26韋根框 (w26Frame)",
-                            "W34位元組 (w34Bytes)", "W34卡號 (w34)", "W34韋根框 (w34Frame)", "問題 (error)"},
-                           {}},
-                          {},
-                          true};
+    TCommandResult result;
+    for (const TTagColumn& column : TagColumns) result.Table.Titles.emplace_back(column.Title);
     QJsonArray rows;
     for (const QString& input : inputs) {
         const std::string text = DecodeListText(ReadInput(input).toStdString());
@@ -204,33 +201,15 @@ TCommandResult ReadTags(const QStringList& operands, const TUhfOptions& options)
             const std::string given = Trimmed(line);
             if (given.empty()) continue;
             const TTagReading tag = ReadTag(given, options);
-            QJsonObject row{{"tag", Text(given)}};
-            if (!tag.Error.empty()) {
-                result.Complete = false;
-                result.Table.Rows.push_back({given, "", "", "", "", "", "", tag.Error});
-                for (const char* key : {"w26Bytes", "w26", "w26Frame", "w34Bytes", "w34", "w34Frame"}) {
-                    row[QLatin1String(key)] = QJsonValue::Null;
-                }
-                row["error"] = Text(tag.Error);
-                rows.append(row);
-                continue;
+            const std::vector<std::string> cells = TagCells(given, tag);
+            result.Complete = result.Complete && tag.Error.empty();
+            QJsonObject row;
+            for (std::size_t c = 0; c < TagColumns.size(); ++c) {
+                // A cell is empty where the line gives no value.
+                const QString key = Text(std::string(TagColumns[c].Key));
+                row[key] = cells[c].empty() && c > 0 ? QJsonValue() : QJsonValue(Text(cells[c]));
             }
-            const std::vector<std::string> cells = {given,
-                                                    W26BytesHex(tag),
-                                                    BuildCardCodes(tag.W26).FacilityCard,
-                                                    FrameHex(W26Frame(tag.W26)),
-                                                    W34BytesHex(tag),
-                                                    BuildCardCodes(tag.W34).Aba10,
-                                                    FrameHex(W34Frame(tag.W34)),
-                                                    ""};
             result.Table.Rows.push_back(cells);
-            row["w26Bytes"] = Text(cells[1]);
-            row["w26"] = Text(cells[2]);
-            row["w26Frame"] = Text(cells[3]);
-            row["w34Bytes"] = Text(cells[4]);
-            row["w34"] = Text(cells[5]);
-            row["w34Frame"] = Text(cells[6]);
-            row["error"] = QJsonValue::Null;
             rows.append(row);
         }
     }
