@@ -4,6 +4,7 @@
 #include "log/conversion_log.h"
 #include "log/long_time.h"
 #include "ui/batch_window.h"
+#include "ui/uhf_window.h"
 #include "ui/error_box.h"
 #include "ui/memo_log_field.h"
 #include "ui/sound_cues.h"
@@ -57,6 +58,9 @@ public slots:
     bool SaveLog(const QString& path);
     // The batch window, made when first asked for.
     TBatchWindow& BatchWindow();
+    void UHF1Click();
+    // The UHF window, made when first asked for.
+    TUhfWindow& UhfWindow();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -77,6 +81,7 @@ private:
     std::unique_ptr<TMemoLogField> m_logField;
     std::unique_ptr<TConversionLog> m_log;
     TBatchWindow* m_batchWindow = nullptr;
+    TUhfWindow* m_uhfWindow = nullptr;
 };
 
 } // namespace cardcode
