@@ -25,8 +25,8 @@ std::uint32_t Low32(const TCardCodes& codes)
 }
 
 // What a W26 or W34 reader sends the controller for the card.
-std::string W26FrameHex(const TCardCodes& codes) { return FrameHex(W26Frame(Low32(codes) & 0xFFFFFF)); }
-std::string W34FrameHex(const TCardCodes& codes) { return FrameHex(W34Frame(Low32(codes))); }
+std::string W26FrameHex(const TCardCodes& codes) { return FramePaddedHex(W26Frame(Low32(codes) & 0xFFFFFF)); }
+std::string W34FrameHex(const TCardCodes& codes) { return FramePaddedHex(W34Frame(Low32(codes))); }
 
 } // namespace
 

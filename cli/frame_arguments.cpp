@@ -44,7 +44,9 @@ void CheckOperands(const TFrameArguments& parsed)
         if (count < 2 || count > 3) throw TCommandError("--encode needs FORMAT [FACILITY] CARD");
         break;
     case TFrameCommand::Match:
-        if (count != 2) throw TCommandError("--match needs two numbers: what the reader says and what the controller shows");
+        if (count != 2) {
+            throw TCommandError("--match needs two numbers: what the reader says and what the controller shows");
+        }
         break;
     case TFrameCommand::Uhf: break;
     }

@@ -11,10 +11,10 @@ std::vector<std::string> TagCells(const std::string& line, const TTagReading& ta
     return {line,
             W26BytesHex(tag),
             BuildCardCodes(tag.W26).FacilityCard,
-            FrameHex(W26Frame(tag.W26)),
+            FramePaddedHex(W26Frame(tag.W26)),
             W34BytesHex(tag),
             BuildCardCodes(tag.W34).Aba10,
-            FrameHex(W34Frame(tag.W34)),
+            FramePaddedHex(W34Frame(tag.W34)),
             ""};
 }
 

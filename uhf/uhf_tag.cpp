@@ -29,7 +29,9 @@ std::uint32_t Sent(const std::vector<std::uint8_t>& epc, int first, int count, c
     std::vector<std::uint8_t> bytes(epc.begin() + first, epc.begin() + first + count);
     if (options.Reverse) std::reverse(bytes.begin(), bytes.end());
     std::uint32_t value = 0;
-    for (const std::uint8_t byte : bytes) value = value << 8 | (options.Invert ? static_cast<std::uint8_t>(~byte) : byte);
+    for (const std::uint8_t byte : bytes) {
+        value = value << 8 | (options.Invert ? static_cast<std::uint8_t>(~byte) : byte);
+    }
     return value;
 }
 

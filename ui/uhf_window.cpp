@@ -165,8 +165,8 @@ QWidget* TUhfWindow::BuildTagsTab()
         if (!path.isEmpty()) ExportCsv(path);
     }));
     input->addWidget(button("btnXlsx", QStringLiteral("匯出 Excel…"), [this] {
-        const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("匯出 Excel"),
-                                                          QStringLiteral("UHF標籤.xlsx"), QStringLiteral("Excel (*.xlsx)"));
+        const QString path = QFileDialog::getSaveFileName(
+            this, QStringLiteral("匯出 Excel"), QStringLiteral("UHF標籤.xlsx"), QStringLiteral("Excel (*.xlsx)"));
         if (!path.isEmpty()) ExportXlsx(path);
     }));
     input->addWidget(button("btnClear", QStringLiteral("清除"), [this] {
@@ -329,12 +329,13 @@ void TUhfWindow::ShowByteMap()
         m_byteMap->setText(FromUtf8(tag.Error).toHtmlEscaped());
         return;
     }
-    QString map = QStringLiteral("<table cellspacing=\"2\"><tr>");
+    QString map = QStringLiteral("<table cellspacing=\"3\" cellpadding=\"3\" style=\"font-size:large\"><tr>");
     QString numbers = QStringLiteral("<tr>");
     for (int i = 0; i < static_cast<int>(tag.Epc.size()); ++i) {
         const bool w34 = i >= tag.W34First && i < tag.W34First + W34Bytes;
         const bool w26 = i >= tag.W26First && i < tag.W26First + W26Bytes;
-        const QString hex = QStringLiteral("%1").arg(tag.Epc[static_cast<std::size_t>(i)], 2, 16, QLatin1Char('0')).toUpper();
+        const auto byte = tag.Epc[static_cast<std::size_t>(i)];
+        const QString hex = QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper();
         map += QStringLiteral("<td align=\"center\" style=\"%1\">%2</td>")
                    .arg(w34 ? QStringLiteral("background-color:#BBDEFB;") : QString(),
                         w26 ? QStringLiteral("<b>%1</b>").arg(hex) : hex);
@@ -375,9 +376,8 @@ void TUhfWindow::DecodeFrameText()
     try {
         const TFrameDecoding decoding = DecodeFrame(ReadFrame(m_frameInput->text().toStdString()));
         for (const TFrameReading& reading : decoding.Readings) {
-            table.Rows.push_back({std::string(reading.Format->Name),
-                                  reading.Facility ? std::to_string(*reading.Facility) : "", std::to_string(reading.Card),
-                                  "相符"});
+            const std::string facility = reading.Facility ? std::to_string(*reading.Facility) : "";
+            table.Rows.push_back({std::string(reading.Format->Name), facility, std::to_string(reading.Card), "相符"});
         }
         for (const std::string& failure : decoding.Failures) table.Rows.push_back({"", "", "", failure});
     } catch (const TFrameError& error) {

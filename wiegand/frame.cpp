@@ -61,7 +61,9 @@ TFrame BinaryFrame(const std::string& text)
 TFrame ReadFrame(std::string_view input)
 {
     const std::string text = Trimmed(input);
-    if (text.empty()) throw TFrameError("an empty frame: write binary digits, or hex with the bit count as in 2F623AE/26");
+    if (text.empty()) {
+        throw TFrameError("an empty frame: write binary digits, or hex with the bit count as in 2F623AE/26");
+    }
     const std::size_t slash = text.find('/');
     return slash == std::string::npos ? BinaryFrame(text) : HexFrame(text, slash);
 }
@@ -80,6 +82,13 @@ std::string FrameHex(const TFrame& frame)
     std::string text(hex, end);
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
+}
+
+std::string FramePaddedHex(const TFrame& frame)
+{
+    const std::string hex = FrameHex(frame);
+    const auto digits = static_cast<std::size_t>((frame.Bits + 3) / 4);
+    return std::string(digits > hex.size() ? digits - hex.size() : 0, '0') + hex;
 }
 
 std::string FrameHexWithBits(const TFrame& frame)

@@ -34,6 +34,9 @@ std::string FrameBinary(const TFrame& frame);
 // Upper-case hex without leading zeros, as format tables write frames: the
 // bit count tells the length.
 std::string FrameHex(const TFrame& frame);
+// As many hex digits as the bits need, for a column of codes, where
+// every frame of a format has the same width.
+std::string FramePaddedHex(const TFrame& frame);
 // "2F623AE/26": the form ReadFrame reads back.
 std::string FrameHexWithBits(const TFrame& frame);
 

@@ -64,7 +64,8 @@ TEST(PublicPair, BytesFiveToEightAreTheNumberTheControllerShowed)
 
 TEST(BadTagMessages, NameTheBytesAndTheirCount)
 {
-    EXPECT_EQ(ReadTag("E2004G", {}).Error, "'E2004G' is not a tag: write its hex digits, with or without spaces, ':' or '-'");
+    EXPECT_EQ(
+        ReadTag("E2004G", {}).Error, "'E2004G' is not a tag: write its hex digits, with or without spaces, ':' or '-'");
     EXPECT_EQ(ReadTag("E20", {}).Error, "'E20' has an odd number of hex digits: a tag is whole bytes");
     EXPECT_EQ(ReadTag("E20041", {}).Error, "the tag has 3 bytes: W34 takes 4");
     EXPECT_EQ(ReadTag(PublicEpc, {false, 10, false, false}).Error,

@@ -58,6 +58,8 @@ TEST(FrameForms, BinaryKeepsTheLeadingZerosAndHexTheBitCount)
     EXPECT_EQ(FrameHex(frame), "C607CF");
     EXPECT_EQ(FrameHexWithBits(frame), "C607CF/26");
     EXPECT_EQ(FrameHex({26, 0}), "0");
+    EXPECT_EQ(FramePaddedHex(frame), "0C607CF");
+    EXPECT_EQ(FramePaddedHex({37, 0x584A2B940}), "0584A2B940");
     EXPECT_EQ(ReadFrame(FrameHexWithBits(frame)), frame);
 }
 
