@@ -26,18 +26,16 @@ std::string ScannedTags(std::int64_t lines)
     return text;
 }
 
-// From the text to the rows of the UHF window and of --uhf, with a start
-// byte set.
+// From the text to the flagged rows of the UHF window and of --uhf, with a
+// start byte set.
 void TagRowsFromText(benchmark::State& state)
 {
     const std::string text = ScannedTags(state.range(0));
     const TUhfOptions options{false, 5, true, false};
     for (auto _ : state) {
-        std::vector<std::vector<std::string>> rows;
-        for (const std::string_view line : SplitLines(text)) {
-            const std::string tag(line);
-            rows.push_back(TagCells(tag, ReadTag(tag, options)));
-        }
+        std::vector<std::string> lines;
+        for (const std::string_view line : SplitLines(text)) lines.emplace_back(line);
+        const std::vector<std::vector<std::string>> rows = TagRows(lines, options);
         benchmark::DoNotOptimize(rows.data());
     }
 }

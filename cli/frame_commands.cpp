@@ -194,24 +194,25 @@ TCommandResult ReadTags(const QStringList& operands, const TUhfOptions& options)
     const QStringList inputs = operands.isEmpty() ? QStringList{QStringLiteral("-")} : operands;
     TCommandResult result;
     for (const TTagColumn& column : TagColumns) result.Table.Titles.emplace_back(column.Title);
-    QJsonArray rows;
+    std::vector<std::string> lines;
     for (const QString& input : inputs) {
         const std::string text = DecodeListText(ReadInput(input).toStdString());
         for (const std::string_view line : SplitLines(text)) {
-            const std::string given = Trimmed(line);
-            if (given.empty()) continue;
-            const TTagReading tag = ReadTag(given, options);
-            const std::vector<std::string> cells = TagCells(given, tag);
-            result.Complete = result.Complete && tag.Error.empty();
-            QJsonObject row;
-            for (std::size_t c = 0; c < TagColumns.size(); ++c) {
-                // A cell is empty where the line gives no value.
-                const QString key = Text(std::string(TagColumns[c].Key));
-                row[key] = cells[c].empty() && c > 0 ? QJsonValue() : QJsonValue(Text(cells[c]));
-            }
-            result.Table.Rows.push_back(cells);
-            rows.append(row);
+            std::string given = Trimmed(line);
+            if (!given.empty()) lines.push_back(std::move(given));
         }
+    }
+    result.Table.Rows = TagRows(lines, options);
+    QJsonArray rows;
+    for (const std::vector<std::string>& cells : result.Table.Rows) {
+        result.Complete = result.Complete && cells.back().empty();
+        QJsonObject row;
+        for (std::size_t c = 0; c < TagColumns.size(); ++c) {
+            // A cell is empty where the line gives no value.
+            const QString key = Text(std::string(TagColumns[c].Key));
+            row[key] = cells[c].empty() && c > 0 ? QJsonValue() : QJsonValue(Text(cells[c]));
+        }
+        rows.append(row);
     }
     result.Json = QJsonDocument(rows);
     return result;

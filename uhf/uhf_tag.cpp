@@ -1,7 +1,6 @@
 #include "uhf/uhf_tag.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace cardcode {
 namespace {
@@ -35,11 +34,13 @@ std::uint32_t Sent(const std::vector<std::uint8_t>& epc, int first, int count, c
     return value;
 }
 
+// Written by hand: a pile of 100,000 tags has half a million of them.
 std::string Hex(std::uint32_t value, int bytes)
 {
-    char text[9];
-    std::snprintf(text, sizeof text, "%0*X", bytes * 2, value);
-    return text;
+    static constexpr char Digits[] = "0123456789ABCDEF";
+    std::string hex(static_cast<std::size_t>(bytes * 2), '0');
+    for (auto digit = hex.rbegin(); digit != hex.rend(); ++digit, value >>= 4) *digit = Digits[value & 0xF];
+    return hex;
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QColor>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -38,6 +39,10 @@ namespace cardcode {
 namespace {
 
 constexpr int LongestTagBytes = 62;
+
+// As the batch window marks repeats and clashes.
+const QColor RepeatColor(0xFF, 0xE0, 0xB2);
+const QColor ClashColor(0xFF, 0xCD, 0xD2);
 
 // The reader's settings, kept from one session to the next.
 QSettings Settings() { return QSettings(QStringLiteral("cardcode"), QStringLiteral("cardcode")); }
@@ -304,14 +309,21 @@ TTextTable TUhfWindow::TagTable() const
 {
     TTextTable table;
     for (const TTagColumn& column : TagColumns) table.Titles.emplace_back(column.Title);
-    const TUhfOptions options = Options();
-    for (const std::string& tag : m_tags) table.Rows.push_back(TagCells(tag, ReadTag(tag, options)));
+    table.Rows = TagRows(m_tags, Options());
     return table;
 }
 
 void TUhfWindow::ShowTags()
 {
     Fill(*m_tagTable, TagTable());
+    for (int row = 0; row < m_tagTable->rowCount(); ++row) {
+        const QString flags = m_tagTable->item(row, static_cast<int>(TagFlagsColumn))->text();
+        if (flags.isEmpty()) continue;
+        const QColor color = flags.startsWith(QStringLiteral("重覆")) ? RepeatColor : ClashColor;
+        for (int column = 0; column < m_tagTable->columnCount(); ++column) {
+            m_tagTable->item(row, column)->setBackground(color);
+        }
+    }
     if (m_tagTable->rowCount() > 0) m_tagTable->scrollToBottom();
     ShowByteMap();
 }

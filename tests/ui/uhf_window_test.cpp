@@ -76,6 +76,9 @@ TEST_F(UhfWindowTest, AScannedTagGivesTheLastBytesAsW26AndW34)
     EXPECT_EQ(Cell("tblTags", 0, "W34卡號 (w34)"), "0070314745");
     EXPECT_TRUE(InUhf<QLineEdit>("ediTag").text().isEmpty());
     EXPECT_TRUE(InUhf<QLabel>("lblByteMap").text().contains(QStringLiteral("<b>EA</b>")));
+
+    TypeInto("ediTag", PublicEpc.toLower());
+    EXPECT_EQ(Cell("tblTags", 1, "標記 (flags)"), QString::fromUtf8("重覆 第1筆"));
 }
 
 TEST_F(UhfWindowTest, AChangedStartByteReadsEveryTagAgainAndIsRemembered)
