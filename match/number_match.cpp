@@ -88,8 +88,7 @@ int BitLength(std::uint64_t value)
 bool IsBinaryFrame(std::string_view text)
 {
     const auto digits = std::count_if(text.begin(), text.end(), [](char c) { return c == '0' || c == '1'; });
-    return digits >= MinimumFrameDigits &&
-           text.find_first_not_of("01 ") == std::string_view::npos;
+    return digits >= MinimumFrameDigits && text.find_first_not_of("01 ") == std::string_view::npos;
 }
 
 TSide FrameSide(std::string_view text)
@@ -179,6 +178,28 @@ void Align(std::string& a, std::string& b)
     b.insert(0, width - b.size(), ' ');
 }
 
+// One line: how the first side's number is taken, whether the controller
+// cuts it, the rule, and how the second side shows it.
+TTransform Describe(const TView& from, const TView& to, const TTransformRule& rule, int bits)
+{
+    TTransform transform;
+    Join(transform.Key, from.Key, "+");
+    Join(transform.Sentence, from.Sentence, ",");
+    if (from.Value > Mask(bits)) {
+        Join(transform.Key, "low" + std::to_string(bits), "+");
+        Join(transform.Sentence,
+             bits == 24 ? "控制器只取低24位元,當成場碼,卡號(W26)" : "控制器只取低32位元(W34 / 8H10D)", ",");
+    }
+    Join(transform.Key, rule.Key, "+");
+    Join(transform.Sentence, rule.Sentence, ",");
+    Join(transform.Key, to.Key, "+");
+    Join(transform.Sentence, to.Sentence, ",");
+    if (transform.Key.empty()) return {"same", "兩邊是同一個號碼"};
+    return transform;
+}
+
+bool Fits(const TView& view, int bits) { return view.Bits >= bits && (view.MayBeCut || view.Bits == bits); }
+
 } // namespace
 
 TMatchResult FindTransforms(std::string_view first, std::string_view second)
@@ -186,36 +207,21 @@ TMatchResult FindTransforms(std::string_view first, std::string_view second)
     const TSide a = ReadSide(first);
     const TSide b = ReadSide(second);
     TMatchResult result{{}, a.Shown, b.Shown};
+    // A rule that links two numbers by 32 bits is not told again for their
+    // low 24.
     std::set<std::tuple<std::size_t, std::size_t, std::size_t>> linked;
-    std::set<std::string> keys;
+    std::set<std::string> told;
     for (const int bits : {32, 24}) {
         for (std::size_t i = 0; i < a.Views.size(); ++i) {
-            const TView& from = a.Views[i];
-            const bool cut = from.Value > Mask(bits);
-            if (from.Bits < bits || (!from.MayBeCut && from.Bits != bits)) continue;
+            if (!Fits(a.Views[i], bits)) continue;
             for (std::size_t j = 0; j < b.Views.size(); ++j) {
-                const TView& to = b.Views[j];
-                if (to.Value > Mask(bits) || to.Bits < bits || (!to.MayBeCut && to.Bits != bits)) continue;
+                if (!Fits(b.Views[j], bits) || b.Views[j].Value > Mask(bits)) continue;
+                const std::uint64_t from = a.Views[i].Value & Mask(bits);
                 for (std::size_t r = 0; r < std::size(Rules); ++r) {
-                    const TTransformRule& rule = Rules[r];
-                    if (linked.count({i, j, r}) || !rule.Links(from.Value & Mask(bits), to.Value, bits)) continue;
+                    if (linked.count({i, j, r}) || !Rules[r].Links(from, b.Views[j].Value, bits)) continue;
                     linked.insert({i, j, r});
-                    TTransform transform;
-                    Join(transform.Key, from.Key, "+");
-                    Join(transform.Sentence, from.Sentence, ",");
-                    if (cut) {
-                        Join(transform.Key, "low" + std::to_string(bits), "+");
-                        Join(transform.Sentence,
-                             bits == 24 ? "控制器只取低24位元,當成場碼,卡號(W26)" : "控制器只取低32位元(W34 / 8H10D)", ",");
-                    }
-                    Join(transform.Key, rule.Key, "+");
-                    Join(transform.Sentence, rule.Sentence, ",");
-                    Join(transform.Key, to.Key, "+");
-                    Join(transform.Sentence, to.Sentence, ",");
-                    if (transform.Key.empty()) transform = {"same", "兩邊是同一個號碼"};
-                    if (keys.insert(transform.Key + transform.Sentence).second) {
-                        result.Transforms.push_back(transform);
-                    }
+                    const TTransform transform = Describe(a.Views[i], b.Views[j], Rules[r], bits);
+                    if (told.insert(transform.Key + transform.Sentence).second) result.Transforms.push_back(transform);
                 }
             }
         }
