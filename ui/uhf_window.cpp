@@ -1,5 +1,7 @@
 #include "ui/uhf_window.h"
 
+#include "batch/batch.h"
+#include "batch/batch_table.h"
 #include "batch/text_lines.h"
 #include "batch/text_table.h"
 #include "files/saved_file.h"
@@ -39,6 +41,9 @@ namespace cardcode {
 namespace {
 
 constexpr int LongestTagBytes = 62;
+// Where the eleven formats stand in CardFormats, after the card's hex.
+constexpr std::size_t FirstElevenFormat = 1;
+constexpr std::size_t ElevenFormats = 11;
 
 // As the batch window marks repeats and clashes.
 const QColor RepeatColor(0xFF, 0xE0, 0xB2);
@@ -309,7 +314,23 @@ TTextTable TUhfWindow::TagTable() const
 {
     TTextTable table;
     for (const TTagColumn& column : TagColumns) table.Titles.emplace_back(column.Title);
-    table.Rows = TagRows(m_tags, Options());
+    const TUhfOptions options = Options();
+    table.Rows = TagRows(m_tags, options);
+    // The 4 bytes W34 takes, as a card: the eleven formats of the main window.
+    for (std::size_t format = FirstElevenFormat; format < FirstElevenFormat + ElevenFormats; ++format) {
+        table.Titles.push_back(ColumnTitle(TBatchColumn::Format(format)));
+    }
+    for (std::size_t row = 0; row < m_tags.size(); ++row) {
+        const TTagReading tag = ReadTag(m_tags[row], options);
+        TCardReading card;
+        if (tag.Error.empty()) {
+            card.Status = TReadStatus::Converted;
+            card.Value = tag.W34;
+        }
+        const std::vector<std::string> codes = KnownCodes(card);
+        table.Rows[row].insert(table.Rows[row].end(), codes.begin() + FirstElevenFormat,
+                               codes.begin() + FirstElevenFormat + ElevenFormats);
+    }
     return table;
 }
 

@@ -93,6 +93,9 @@ TEST_F(UhfWindowTest, AChangedStartByteReadsEveryTagAgainAndIsRemembered)
     EXPECT_EQ(Cell("tblTags", 0, "W34位元組 (w34Bytes)"), "240B0200");
     EXPECT_EQ(Cell("tblTags", 0, "W34卡號 (w34)"), "0604701184");
     EXPECT_EQ(Cell("tblTags", 0, "W26場碼,卡號 (w26)"), "036,02818");
+    // The 4 bytes as a card, in the main window's formats.
+    EXPECT_EQ(Cell("tblTags", 0, "ABA碼 (8H10D)"), "0604701184");
+    EXPECT_EQ(Cell("tblTags", 0, "手機APP讀出的數字 (reversed hex)"), "00020B24");
 
     TUhfWindow next(errors);
     EXPECT_TRUE(next.findChild<QCheckBox*>(QStringLiteral("chkStart"))->isChecked());
