@@ -1,5 +1,9 @@
 #include "batch/card_formats.h"
 
+#include "wiegand/wiegand_formats.h"
+
+#include <charconv>
+
 namespace cardcode {
 namespace {
 
@@ -13,9 +17,20 @@ std::string Code(const TCardCodes& codes)
 std::string Facility(const TCardCodes& codes) { return codes.FacilityCard.substr(0, 3); }
 std::string CardNumber(const TCardCodes& codes) { return codes.FacilityCard.substr(4); }
 
+std::uint32_t Low32(const TCardCodes& codes)
+{
+    std::uint32_t value = 0;
+    std::from_chars(codes.Low32Hex.data(), codes.Low32Hex.data() + codes.Low32Hex.size(), value, 16);
+    return value;
+}
+
+// What a W26 or W34 reader sends the controller for the card.
+std::string W26FrameHex(const TCardCodes& codes) { return FramePaddedHex(W26Frame(Low32(codes) & 0xFFFFFF)); }
+std::string W34FrameHex(const TCardCodes& codes) { return FramePaddedHex(W34Frame(Low32(codes))); }
+
 } // namespace
 
-const std::array<TCardFormat, 14> CardFormats = {{
+const std::array<TCardFormat, 16> CardFormats = {{
     {"hex", "卡號16進位", "card hex", 48, Code<&TCardCodes::HexText>},
     {"aba10", "ABA碼", "8H10D", 32, Code<&TCardCodes::Aba10>},
     {"facilityCard", "SOCA八碼", "W26 FC,CN", 24, Code<&TCardCodes::FacilityCard>},
@@ -30,6 +45,8 @@ const std::array<TCardFormat, 14> CardFormats = {{
     {"splitHexDec", "反推碼用10進位", "split hex as decimal", 32, Code<&TCardCodes::SplitHexDec>},
     {"facility", "W26場碼", "W26 facility code", 24, Facility},
     {"cardNumber", "W26卡號", "W26 card number", 24, CardNumber},
+    {"w26Frame", "W26韋根框", "W26 frame hex", 24, W26FrameHex},
+    {"w34Frame", "W34韋根框", "W34 frame hex", 32, W34FrameHex},
 }};
 
 } // namespace cardcode

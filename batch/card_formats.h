@@ -23,7 +23,8 @@ struct TCardFormat {
 
 // The card's hex text, the eleven formats in the order the main window shows
 // them, and the facility code and card number apart, as import files want
-// them in columns of their own.
-extern const std::array<TCardFormat, 14> CardFormats;
+// them in columns of their own, and the Wiegand frames a W26 and a W34
+// reader send for it.
+extern const std::array<TCardFormat, 16> CardFormats;
 
 } // namespace cardcode

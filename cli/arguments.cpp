@@ -1,7 +1,6 @@
 #include "cli/arguments.h"
 
 namespace cardcode {
-namespace {
 
 TOutputFormat FormatNamed(const QString& name)
 {
@@ -11,8 +10,6 @@ TOutputFormat FormatNamed(const QString& name)
     if (name == QLatin1String("xlsx")) return TOutputFormat::Xlsx;
     throw TCommandError("unknown format '" + name.toStdString() + "': use csv, tsv, json or xlsx");
 }
-
-} // namespace
 
 TConvertArguments ParseConvertArguments(const QStringList& arguments)
 {

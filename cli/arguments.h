@@ -24,6 +24,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The value of --format. Throws TCommandError.
+TOutputFormat FormatNamed(const QString& name);
+
 // The arguments after the program's name. Throws TCommandError.
 TConvertArguments ParseConvertArguments(const QStringList& arguments);
 

@@ -2,6 +2,7 @@
 #include "batch/batch_export.h"
 #include "batch/text_lines.h"
 #include "cli/arguments.h"
+#include "cli/frame_commands.h"
 #include "cli/platform/console.h"
 #include "files/saved_file.h"
 #include "files/xlsx_file.h"
@@ -117,9 +118,12 @@ int main(int argc, char* argv[])
     QCoreApplication application(argc, argv);
     PrepareConsole();
     try {
+        if (const auto frameArguments = ParseFrameArguments(QCoreApplication::arguments().mid(1))) {
+            return RunFrameCommand(*frameArguments);
+        }
         const TConvertArguments arguments = ParseConvertArguments(QCoreApplication::arguments().mid(1));
         if (arguments.Help) {
-            Say(stdout, ConvertUsage);
+            Say(stdout, std::string(ConvertUsage) + FrameUsage);
             return AllConverted;
         }
         if (arguments.Version) {

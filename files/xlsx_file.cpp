@@ -7,8 +7,10 @@
 #include <QTemporaryDir>
 
 namespace cardcode {
+namespace {
 
-void SaveXlsxFile(const QString& path, const TBatchTable& table)
+template <typename Table>
+void SaveWorkbook(const QString& path, const Table& table)
 {
     QTemporaryDir scratch;
     if (!scratch.isValid()) throw TFileError(path, scratch.errorString());
@@ -24,6 +26,18 @@ void SaveXlsxFile(const QString& path, const TBatchTable& table)
     }
     if (!failure.empty()) throw TFileError(path, QString::fromStdString(failure));
     SaveWholeFile(path, ReadWholeFile(workbook));
+}
+
+} // namespace
+
+void SaveXlsxFile(const QString& path, const TBatchTable& table)
+{
+    SaveWorkbook(path, table);
+}
+
+void SaveXlsxFile(const QString& path, const TTextTable& table)
+{
+    SaveWorkbook(path, table);
 }
 
 } // namespace cardcode

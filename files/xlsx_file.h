@@ -1,6 +1,7 @@
 #pragma once
 
 #include "batch/batch_export.h"
+#include "batch/text_table.h"
 
 #include <QString>
 
@@ -10,5 +11,6 @@ namespace cardcode {
 // workbook is made in a scratch folder and then saved like any other file.
 // Throws TFileError.
 void SaveXlsxFile(const QString& path, const TBatchTable& table);
+void SaveXlsxFile(const QString& path, const TTextTable& table);
 
 } // namespace cardcode

@@ -137,6 +137,7 @@ TFRMTEST::TFRMTEST(TSoundCues& sounds, TErrorBox& errors, TBatchSession& session
     connect(ui->N2, &QAction::triggered, this, &TFRMTEST::N2Click);
     connect(ui->N1, &QAction::triggered, this, &TFRMTEST::N1Click);
     connect(ui->N3, &QAction::triggered, this, &TFRMTEST::N3Click);
+    connect(ui->UHF1, &QAction::triggered, this, &TFRMTEST::UHF1Click);
     connect(ui->save, &QPushButton::clicked, this, [this] {
         saveClick();
         ReturnToInput();
@@ -358,6 +359,20 @@ void TFRMTEST::N3Click()
     batch.show();
     batch.raise();
     batch.activateWindow();
+}
+
+TUhfWindow& TFRMTEST::UhfWindow()
+{
+    if (!m_uhfWindow) m_uhfWindow = new TUhfWindow(m_errors, this);
+    return *m_uhfWindow;
+}
+
+void TFRMTEST::UHF1Click()
+{
+    TUhfWindow& uhf = UhfWindow();
+    uhf.show();
+    uhf.raise();
+    uhf.activateWindow();
 }
 
 void TFRMTEST::saveClick()

@@ -5,6 +5,7 @@
 #include "log/long_time.h"
 #include "ui/batch_session.h"
 #include "ui/batch_window.h"
+#include "ui/uhf_window.h"
 #include "ui/error_box.h"
 #include "ui/memo_log_field.h"
 #include "ui/sound_cues.h"
@@ -62,6 +63,9 @@ public slots:
     bool SaveLog(const QString& path);
     // The batch window, made when asked for and gone when closed.
     TBatchWindow& BatchWindow();
+    void UHF1Click();
+    // The UHF window, made when first asked for.
+    TUhfWindow& UhfWindow();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -85,6 +89,7 @@ private:
     std::unique_ptr<TConversionLog> m_log;
     TBatchSession& m_session;
     QPointer<TBatchWindow> m_batchWindow;
+    TUhfWindow* m_uhfWindow = nullptr;
 };
 
 } // namespace cardcode

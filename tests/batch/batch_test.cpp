@@ -126,7 +126,7 @@ TEST(BatchFlags, CardsAlikeInTheirLow24BitsClashInTheW26Formats)
     EXPECT_EQ(b.LineOf(b.Line(1).Clash24), 2u);
     EXPECT_EQ(b.LineOf(b.Line(2).Clash32), std::nullopt);
     EXPECT_EQ(b.SharedKeys(2, 1),
-              (std::vector<std::string>{"facilityCard", "kawei8", "low20", "facility", "cardNumber"}));
+              (std::vector<std::string>{"facilityCard", "kawei8", "low20", "facility", "cardNumber", "w26Frame"}));
     // A row like the first in its group clashes with the first that is not.
     EXPECT_EQ(b.LineOf(b.Line(3).Clash24), 2u);
 }
@@ -199,6 +199,24 @@ TEST(BatchCodes, APrintedFormWritesOnlyTheFormatsItsBitsDecide)
     }
     EXPECT_EQ(KnownCodes(ReadCardLine("18838:00722"))[1], "1234567890");
     EXPECT_EQ(KnownCodes(ReadCardLine("18838:00722"))[0], "");
+}
+
+TEST(BatchCodes, TheFramesAreWhatW26AndW34ReadersSendForTheCard)
+{
+    const auto code = [](const std::vector<std::string>& codes, std::string_view key) {
+        for (std::size_t i = 0; i < CardFormats.size(); ++i) {
+            if (CardFormats[i].Key == key) return codes[i];
+        }
+        return std::string("no such code");
+    };
+    // 123,04567 (0x7B11D7) is 2F623AE as H10301: Proxmark3 docs, wiegand
+    // decode 2006f623ae with its preamble masked off.
+    EXPECT_EQ(code(KnownCodes(ReadCardLine("0x017B11D7")), "w26Frame"), "2F623AE");
+    EXPECT_EQ(code(KnownCodes(ReadCardLine("123,04567")), "w26Frame"), "2F623AE");
+    EXPECT_EQ(code(KnownCodes(ReadCardLine("123,04567")), "w34Frame"), "");
+    // Facility 0x017B has seven ones, so the even parity bit in front is 1;
+    // card 0x11D7 has eight, so the odd parity bit behind is 1 too.
+    EXPECT_EQ(code(KnownCodes(ReadCardLine("0x017B11D7")), "w34Frame"), "202F623AF");
 }
 
 TEST(BatchTable, RowsReadInWordsInEveryColumn)

@@ -82,7 +82,8 @@ TEST_F(WindowTest, MenuHoldsSixItemsAndTheLinkItemsDoNothing)
     QStringList captions;
     for (QAction* item : Find<QMenuBar>("MainMenu1").actions()) captions << item->objectName() + "=" + item->text();
     EXPECT_EQ(captions, QString::fromUtf8("N3=讀卡轉換 UHF1=UHF轉換 LINE1=加我LINE N2=網址 N1=關於 _close=離開").split(' '));
-    for (const char* item : {"UHF1", "LINE1", "N2"}) Find<QAction>(item).trigger();
+    // UHF1 opens the UHF window (uhf_window_test.cpp).
+    for (const char* item : {"LINE1", "N2"}) Find<QAction>(item).trigger();
     EXPECT_TRUE(window.isVisible());
     const QWidgetList windows = QApplication::topLevelWidgets();
     EXPECT_EQ(std::count_if(windows.begin(), windows.end(), [](QWidget* w) { return w->isVisible(); }), 1);

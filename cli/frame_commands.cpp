@@ -1,0 +1,276 @@
+#include "cli/frame_commands.h"
+
+#include "batch/text_lines.h"
+#include "batch/text_table.h"
+#include "cli/platform/console.h"
+#include "files/saved_file.h"
+#include "files/xlsx_file.h"
+#include "match/number_match.h"
+#include "uhf/tag_row.h"
+#include "wiegand/wiegand_formats.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <charconv>
+
+namespace cardcode {
+namespace {
+
+constexpr int EveryInputGaveOne = 0;
+constexpr int SomeGaveNone = 1;
+
+// What a command found, as a table and as JSON.
+struct TCommandResult {
+    TTextTable Table;
+    QJsonDocument Json;
+    bool Complete = true;
+};
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// An array with an object a line, as the batch conversion writes its rows;
+// an object indented.
+std::string JsonText(const QJsonDocument& json)
+{
+    if (!json.isArray()) return json.toJson(QJsonDocument::Indented).toStdString();
+    std::string text = "[";
+    const QJsonArray rows = json.array();
+    for (int i = 0; i < rows.size(); ++i) {
+        text += i == 0 ? "\n" : ",\n";
+        text += QJsonDocument(rows[i].toObject()).toJson(QJsonDocument::Compact).toStdString();
+    }
+    return text + "\n]\n";
+}
+
+void WriteText(const std::string& text)
+{
+    switch (WriteToConsole(stdout, text)) {
+    case TConsoleWrite::Written: return;
+    case TConsoleWrite::Failed:
+        throw TFileError(QStringLiteral("standard output"), QStringLiteral("the console window took no text"));
+    case TConsoleWrite::NotAConsole: break;
+    }
+    const QByteArray bytes = QByteArray::fromStdString(text);
+    QFile standardOutput;
+    if (!standardOutput.open(stdout, QIODevice::WriteOnly) || standardOutput.write(bytes) != bytes.size() ||
+        !standardOutput.flush()) {
+        throw TFileError(QStringLiteral("standard output"), standardOutput.errorString());
+    }
+}
+
+void Write(const TFrameArguments& arguments, const TCommandResult& result)
+try {
+    if (arguments.Format == TOutputFormat::Xlsx) {
+        SaveXlsxFile(arguments.Output, result.Table);
+        return;
+    }
+    std::string text;
+    switch (arguments.Format) {
+    case TOutputFormat::Csv: text = CsvText(result.Table); break;
+    case TOutputFormat::Json: text = JsonText(result.Json); break;
+    default: text = TsvText(result.Table, true); break;
+    }
+    if (arguments.Output.isEmpty()) {
+        WriteText(text);
+    } else {
+        SaveWholeFile(arguments.Output, QByteArray::fromStdString(text));
+    }
+} catch (const TFileError& error) {
+    throw TCommandError("cannot write '" + error.Path.toStdString() + "': " + error.Reason.toStdString());
+}
+
+QByteArray ReadInput(const QString& input)
+try {
+    if (input != QLatin1String("-")) return ReadWholeFile(input);
+    QFile standardInput;
+    if (!standardInput.open(stdin, QIODevice::ReadOnly)) throw TFileError(input, standardInput.errorString());
+    return standardInput.readAll();
+} catch (const TFileError& error) {
+    throw TCommandError("cannot read '" + error.Path.toStdString() + "': " + error.Reason.toStdString());
+}
+
+std::string Trimmed(std::string_view text)
+{
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
+}
+
+TCommandResult Decode(const QStringList& frames)
+{
+    TCommandResult result{{{"輸入 (input)", "位元數 (bits)", "16進位 (hex)", "格式 (format)", "場碼 (facility)",
+                            "卡號 (card)", "問題 (problem)"},
+                           {}},
+                          {},
+                          true};
+    QJsonArray rows;
+    for (const QString& input : frames) {
+        QJsonObject row{{"input", input}, {"bits", QJsonValue::Null}, {"hex", QJsonValue::Null}};
+        QJsonArray readings;
+        QJsonArray failures;
+        const std::string text = input.toStdString();
+        try {
+            const TFrame frame = ReadFrame(text);
+            const std::string bits = std::to_string(frame.Bits);
+            row["bits"] = frame.Bits;
+            row["hex"] = Text(FrameHex(frame));
+            const TFrameDecoding decoding = DecodeFrame(frame);
+            for (const TFrameReading& reading : decoding.Readings) {
+                const std::string facility = reading.Facility ? std::to_string(*reading.Facility) : "";
+                result.Table.Rows.push_back({text, bits, FrameHex(frame), std::string(reading.Format->Name), facility,
+                                             std::to_string(reading.Card), ""});
+                readings.append(QJsonObject{
+                    {"format", Text(std::string(reading.Format->Name))},
+                    {"facility", reading.Facility ? QJsonValue(static_cast<qint64>(*reading.Facility)) : QJsonValue()},
+                    {"card", static_cast<qint64>(reading.Card)}});
+            }
+            for (const std::string& failure : decoding.Failures) {
+                result.Table.Rows.push_back({text, bits, FrameHex(frame), "", "", "", failure});
+                failures.append(Text(failure));
+            }
+        } catch (const TFrameError& error) {
+            result.Table.Rows.push_back({text, "", "", "", "", "", error.what()});
+            failures.append(QString::fromUtf8(error.what()));
+        }
+        result.Complete = result.Complete && !readings.isEmpty();
+        row["readings"] = readings;
+        row["failures"] = failures;
+        rows.append(row);
+    }
+    result.Json = QJsonDocument(rows);
+    return result;
+}
+
+std::uint64_t DecimalOperand(const QString& operand)
+{
+    const std::string text = operand.toStdString();
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        throw TCommandError("'" + text + "' is not a decimal number");
+    }
+    return value;
+}
+
+std::string FormatNames()
+{
+    std::string names;
+    for (std::size_t i = 0; i < WiegandFormats.size(); ++i) {
+        if (i > 0) names += i + 1 == WiegandFormats.size() ? " or " : ", ";
+        names += WiegandFormats[i].Name;
+        if (!WiegandFormats[i].Alias.empty()) names += " (" + std::string(WiegandFormats[i].Alias) + ")";
+    }
+    return names;
+}
+
+TCommandResult Encode(const QStringList& operands)
+{
+    const TWiegandFormat* format = FindWiegandFormat(operands[0].toStdString());
+    if (!format) throw TCommandError("unknown format '" + operands[0].toStdString() + "': use " + FormatNames());
+    std::optional<std::uint64_t> facility;
+    if (operands.size() == 3) facility = DecimalOperand(operands[1]);
+    const std::uint64_t card = DecimalOperand(operands.back());
+    TFrame frame;
+    try {
+        frame = EncodeFrame(*format, facility, card);
+    } catch (const TFrameError& error) {
+        throw TCommandError(error.what());
+    }
+    const std::string name(format->Name);
+    return {{{"格式 (format)", "位元數 (bits)", "二進位 (binary)", "16進位 (hex)"},
+             {{name, std::to_string(frame.Bits), FrameBinary(frame), FrameHex(frame)}}},
+            QJsonDocument(QJsonObject{{"format", Text(name)},
+                                      {"bits", frame.Bits},
+                                      {"binary", Text(FrameBinary(frame))},
+                                      {"hex", Text(FrameHex(frame))}}),
+            true};
+}
+
+TCommandResult ReadTags(const QStringList& operands, const TUhfOptions& options)
+{
+    const QStringList inputs = operands.isEmpty() ? QStringList{QStringLiteral("-")} : operands;
+    TCommandResult result;
+    for (const TTagColumn& column : TagColumns) result.Table.Titles.emplace_back(column.Title);
+    std::vector<std::string> lines;
+    for (const QString& input : inputs) {
+        const std::string text = DecodeListText(ReadInput(input).toStdString());
+        for (const std::string_view line : SplitLines(text)) {
+            std::string given = Trimmed(line);
+            if (!given.empty()) lines.push_back(std::move(given));
+        }
+    }
+    result.Table.Rows = TagRows(lines, options);
+    QJsonArray rows;
+    for (const std::vector<std::string>& cells : result.Table.Rows) {
+        result.Complete = result.Complete && cells.back().empty();
+        QJsonObject row;
+        for (std::size_t c = 0; c < TagColumns.size(); ++c) {
+            // A cell is empty where the line gives no value.
+            const QString key = Text(std::string(TagColumns[c].Key));
+            row[key] = cells[c].empty() && c > 0 ? QJsonValue() : QJsonValue(Text(cells[c]));
+        }
+        rows.append(row);
+    }
+    result.Json = QJsonDocument(rows);
+    return result;
+}
+
+QJsonObject SideJson(const TMatchSide& side)
+{
+    return {{"input", Text(side.Input)},
+            {"reading", Text(side.Reading)},
+            {"hex", Text(Trimmed(side.Hex))},
+            {"binary", Text(Trimmed(side.Binary))}};
+}
+
+TCommandResult Match(const QStringList& operands)
+{
+    TMatchResult match;
+    try {
+        match = FindTransforms(operands[0].toStdString(), operands[1].toStdString());
+    } catch (const TFrameError& error) {
+        throw TCommandError(error.what());
+    }
+    TCommandResult result{{{"鍵 (key)", "說明 (transform)"}, {}}, {}, !match.Transforms.empty()};
+    QJsonArray transforms;
+    for (const TTransform& transform : match.Transforms) {
+        result.Table.Rows.push_back({transform.Key, transform.Sentence});
+        transforms.append(QJsonObject{{"key", Text(transform.Key)}, {"sentence", Text(transform.Sentence)}});
+    }
+    if (match.Transforms.empty()) {
+        // The two numbers one above the other, for the installer to compare.
+        result.Table.Rows.push_back({"none", "找不到能把第一個號碼變成第二個的轉換"});
+        result.Table.Rows.push_back({"hex 1", match.First.Hex});
+        result.Table.Rows.push_back({"hex 2", match.Second.Hex});
+        result.Table.Rows.push_back({"binary 1", match.First.Binary});
+        result.Table.Rows.push_back({"binary 2", match.Second.Binary});
+    }
+    result.Json = QJsonDocument(QJsonObject{
+        {"first", SideJson(match.First)}, {"second", SideJson(match.Second)}, {"transforms", transforms}});
+    return result;
+}
+
+TCommandResult Run(const TFrameArguments& arguments)
+{
+    switch (arguments.Command) {
+    case TFrameCommand::Decode: return Decode(arguments.Operands);
+    case TFrameCommand::Encode: return Encode(arguments.Operands);
+    case TFrameCommand::Uhf: return ReadTags(arguments.Operands, arguments.Uhf);
+    case TFrameCommand::Match: return Match(arguments.Operands);
+    }
+    return {};
+}
+
+} // namespace
+
+int RunFrameCommand(const TFrameArguments& arguments)
+{
+    const TCommandResult result = Run(arguments);
+    Write(arguments, result);
+    return result.Complete ? EveryInputGaveOne : SomeGaveNone;
+}
+
+} // namespace cardcode

@@ -1,0 +1,192 @@
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TRun {
+    int ExitCode = -1;
+    QByteArray Output;
+    QByteArray Errors;
+};
+
+TRun Convert(const QStringList& arguments, const QByteArray& input = QByteArray())
+{
+    QProcess process;
+    process.start(QStringLiteral(CARDCODE_CONVERT), arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    EXPECT_TRUE(process.waitForFinished(30000));
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
+            process.readAllStandardError()};
+}
+
+QJsonDocument Json(const TRun& run) { return QJsonDocument::fromJson(run.Output); }
+
+// The public pair of a Wiegand library's issue thread (monkeyboard #10):
+// this EPC on a reader sending bytes 5 to 8 gave 604701184.
+constexpr const char* PublicEpc = "E2004125240B02000430EAF9";
+
+TEST(DecodeCommand, ListsEveryReadingWithANullFacilityWhereAFormatHasNone)
+{
+    const TRun run = Convert({"--decode", "584A2B940/37", "--format", "json"});
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+    const QJsonArray frames = Json(run).array();
+    ASSERT_EQ(frames.size(), 1);
+    const QJsonObject frame = frames[0].toObject();
+    EXPECT_EQ(frame["input"].toString(), "584A2B940/37");
+    EXPECT_EQ(frame["bits"].toInt(), 37);
+    EXPECT_EQ(frame["hex"].toString(), "584A2B940");
+    const QJsonArray readings = frame["readings"].toArray();
+    ASSERT_EQ(readings.size(), 2);
+    EXPECT_EQ(readings[0].toObject()["format"].toString(), "H10302");
+    EXPECT_TRUE(readings[0].toObject()["facility"].isNull());
+    EXPECT_EQ(readings[0].toObject()["card"].toVariant().toLongLong(), 11850046624);
+    EXPECT_EQ(readings[1].toObject()["format"].toString(), "H10304");
+    EXPECT_EQ(readings[1].toObject()["facility"].toInt(), 22602);
+    EXPECT_EQ(readings[1].toObject()["card"].toInt(), 89248);
+}
+
+TEST(DecodeCommand, AFrameWithoutAReadingSaysWhichParityBitFailsAndExitsOne)
+{
+    const TRun run = Convert({"--decode", "--format=json", "2F623AE/26", "2F623AF/26"});
+    EXPECT_EQ(run.ExitCode, 1);
+    const QJsonArray frames = Json(run).array();
+    ASSERT_EQ(frames.size(), 2);
+    EXPECT_EQ(frames[0].toObject()["readings"].toArray()[0].toObject()["card"].toInt(), 4567);
+    EXPECT_TRUE(frames[1].toObject()["readings"].toArray().isEmpty());
+    EXPECT_EQ(frames[1].toObject()["failures"].toArray()[0].toString(),
+              QString::fromUtf8("H10301: parity bit 25 (odd over bits 13–24) fails"));
+}
+
+TEST(EncodeCommand, WritesTheFrameInBinaryAndHex)
+{
+    const TRun run = Convert({"--encode", "w26", "123", "4567", "--format", "json"});
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+    const QJsonObject frame = Json(run).object();
+    EXPECT_EQ(frame["format"].toString(), "H10301");
+    EXPECT_EQ(frame["bits"].toInt(), 26);
+    EXPECT_EQ(frame["binary"].toString(), "10111101100010001110101110");
+    EXPECT_EQ(frame["hex"].toString(), "2F623AE");
+
+    const TRun tsv = Convert({"--encode", "C1K35S", "1337", "2137"});
+    EXPECT_EQ(tsv.Output.split('\n')[1], "C1k35s\t35\t10010100111001000000001000010110011\t4A72010B3");
+}
+
+TEST(EncodeCommand, AValueOutOfRangeIsOneLineAndExitTwo)
+{
+    const TRun run = Convert({"--encode", "H10301", "256", "1"});
+    EXPECT_EQ(run.ExitCode, 2);
+    EXPECT_TRUE(run.Output.isEmpty());
+    EXPECT_EQ(run.Errors, "cardcode-convert: facility code 256 is out of range for H10301: 0 to 255\n");
+    EXPECT_EQ(Convert({"--encode", "W27", "1", "1"}).Errors,
+              "cardcode-convert: unknown format 'W27': use H10301 (W26), H10306 (W34), C1k35s, H10302, H10304 or "
+              "C1k48s\n");
+}
+
+TEST(UhfCommand, TheStartByteCountsFromOneAndEachTagGivesW26AndW34)
+{
+    const TRun run = Convert({"--uhf", "--start", "5", "--format", "json"},
+                         QByteArray(PublicEpc) + "\r\ne2:00:41:25:24:0b:02:00:04:30:ea:f9\n\n");
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+    const QJsonArray tags = Json(run).array();
+    ASSERT_EQ(tags.size(), 2);
+    for (const QJsonValue value : tags) {
+        const QJsonObject tag = value.toObject();
+        EXPECT_EQ(tag["w26Bytes"].toString(), "240B02");
+        EXPECT_EQ(tag["w26"].toString(), "036,02818");
+        EXPECT_EQ(tag["w34Bytes"].toString(), "240B0200");
+        EXPECT_EQ(tag["w34"].toString(), "0604701184");
+        EXPECT_FALSE(tag["w26Frame"].toString().isEmpty());
+        EXPECT_FALSE(tag["w34Frame"].toString().isEmpty());
+    }
+    EXPECT_EQ(tags[0].toObject()["tag"].toString(), PublicEpc);
+}
+
+TEST(UhfCommand, ByDefaultTheLastBytesAndATagThatCannotBeReadExitsOne)
+{
+    const TRun run = Convert({"--uhf", "--format", "json"}, QByteArray(PublicEpc) + "\nE20041\n");
+    EXPECT_EQ(run.ExitCode, 1);
+    const QJsonArray tags = Json(run).array();
+    ASSERT_EQ(tags.size(), 2);
+    EXPECT_EQ(tags[0].toObject()["w26Bytes"].toString(), "30EAF9");
+    EXPECT_EQ(tags[0].toObject()["w26"].toString(), "048,60153");
+    EXPECT_EQ(tags[0].toObject()["w34Bytes"].toString(), "0430EAF9");
+    EXPECT_TRUE(tags[1].toObject()["w26"].isNull());
+    EXPECT_EQ(tags[1].toObject()["error"].toString(), "the tag has 3 bytes: W34 takes 4");
+}
+
+TEST(UhfCommand, TheStartByteMustBeFromOne)
+{
+    const TRun run = Convert({"--uhf", "--start", "0"}, PublicEpc);
+    EXPECT_EQ(run.ExitCode, 2);
+    EXPECT_EQ(run.Errors, "cardcode-convert: --start needs a byte number: 1 is the EPC's first byte, not '0'\n");
+}
+
+TEST(MatchCommand, NamesEachTransformWithItsKeyAndSentence)
+{
+    const TRun run = Convert({"--match", PublicEpc, "604701184", "--format", "json"});
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+    const QJsonObject match = Json(run).object();
+    const QJsonArray transforms = match["transforms"].toArray();
+    ASSERT_EQ(transforms.size(), 1);
+    EXPECT_EQ(transforms[0].toObject()["key"].toString(), "window");
+    EXPECT_TRUE(transforms[0].toObject()["sentence"].toString().contains(QString::fromUtf8("第5–8位元組")));
+    EXPECT_EQ(match["second"].toObject()["hex"].toString(), "240B0200");
+}
+
+TEST(MatchCommand, WhenNothingLinksThemBothNumbersStandOneAboveTheOther)
+{
+    const TRun run = Convert({"--match", "1", "1000"});
+    EXPECT_EQ(run.ExitCode, 1);
+    const QList<QByteArray> lines = run.Output.split('\n');
+    ASSERT_GE(lines.size(), 6);
+    EXPECT_TRUE(lines[1].startsWith("none\t"));
+    EXPECT_EQ(lines[2], "hex 1\t  1");
+    EXPECT_EQ(lines[3], "hex 2\t3E8");
+    EXPECT_EQ(lines[4], "binary 1\t         1");
+    EXPECT_EQ(lines[5], "binary 2\t1111101000");
+}
+
+TEST(FrameCommands, OptionsOfOneCommandAreRefusedWithAnother)
+{
+    EXPECT_EQ(Convert({"--decode", "2F623AE/26", "--reverse"}).ExitCode, 2);
+    EXPECT_EQ(Convert({"--decode", "2F623AE/26", "--match", "1", "2"}).ExitCode, 2);
+    EXPECT_EQ(Convert({"--match", "1"}).ExitCode, 2);
+    EXPECT_EQ(Convert({"--decode", "2F623AE/26", "--bogus"}).Errors,
+              "cardcode-convert: unknown option '--bogus' (see --help)\n");
+}
+
+#ifdef CARDCODE_READ_XLSX
+TEST(FrameCommands, XlsxOfTagsIsReadBackAsTextCells)
+{
+    QTemporaryDir folder;
+    const QString output = folder.filePath(QStringLiteral("tags.xlsx"));
+    const TRun run = Convert({"--uhf", "--format", "xlsx", "--output", output}, PublicEpc);
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+    QProcess reader;
+    reader.start(QStringLiteral(CARDCODE_READ_XLSX), {output});
+    ASSERT_TRUE(reader.waitForFinished(60000));
+    ASSERT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
+    const QJsonObject sheet = QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+    EXPECT_EQ(sheet["frozen"].toString(), "A2");
+    const QJsonArray rows = sheet["rows"].toArray();
+    ASSERT_EQ(rows.size(), 2);
+    const QJsonArray header = rows[0].toArray();
+    const QJsonArray tag = rows[1].toArray();
+    for (int c = 0; c < header.size(); ++c) {
+        if (header[c].toObject()["value"].toString() == QString::fromUtf8("W34卡號 (w34)")) {
+            EXPECT_EQ(tag[c].toObject()["value"].toString(), "0070314745");
+            EXPECT_EQ(tag[c].toObject()["type"].toString(), "s");
+        }
+    }
+    EXPECT_EQ(tag[0].toObject()["value"].toString(), PublicEpc);
+}
+#endif
+
+} // namespace

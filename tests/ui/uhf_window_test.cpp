@@ -1,0 +1,126 @@
+#include "window_fixture.h"
+
+#include "ui/uhf_window.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTableWidget>
+
+namespace cardcode {
+namespace {
+
+// The public pair of a Wiegand library's issue thread (monkeyboard #10):
+// this EPC on a reader sending bytes 5 to 8 gave the controller 604701184.
+const QString PublicEpc = QStringLiteral("E2004125240B02000430EAF9");
+
+class UhfWindowTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        // The reader's settings go to a test folder, and start from nothing.
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings(QStringLiteral("cardcode"), QStringLiteral("cardcode")).clear();
+        WindowTest::SetUp();
+        Find<QAction>("UHF1").trigger();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&uhf()));
+    }
+
+    TUhfWindow& uhf() { return window.UhfWindow(); }
+
+    template <typename Control = QWidget>
+    Control& InUhf(const char* name)
+    {
+        auto* control = uhf().findChild<Control*>(QString::fromUtf8(name));
+        if (!control) throw std::runtime_error(std::string("no control ") + name);
+        return *control;
+    }
+
+    QString Cell(const char* table, int row, const char* header)
+    {
+        auto& t = InUhf<QTableWidget>(table);
+        for (int column = 0; column < t.columnCount(); ++column) {
+            if (t.horizontalHeaderItem(column)->text() == QString::fromUtf8(header)) {
+                return t.item(row, column) ? t.item(row, column)->text() : QString();
+            }
+        }
+        throw std::runtime_error(std::string("no column ") + header);
+    }
+
+    void TypeInto(const char* name, const QString& text, bool enter = true)
+    {
+        QWidget& field = InUhf(name);
+        field.setFocus();
+        QTest::keyClicks(&field, text);
+        if (enter) QTest::keyClick(&field, Qt::Key_Return);
+    }
+};
+
+TEST_F(UhfWindowTest, TheMenuItemOpensItWithTheTagFieldReady)
+{
+    EXPECT_TRUE(uhf().isVisible());
+    EXPECT_EQ(uhf().windowTitle(), QString::fromUtf8("UHF轉換 - RFID 轉碼工具"));
+    EXPECT_EQ(uhf().focusWidget(), &InUhf("ediTag"));
+}
+
+TEST_F(UhfWindowTest, AScannedTagGivesTheLastBytesAsW26AndW34)
+{
+    TypeInto("ediTag", PublicEpc);
+    ASSERT_EQ(InUhf<QTableWidget>("tblTags").rowCount(), 1);
+    EXPECT_EQ(Cell("tblTags", 0, "W26位元組 (w26Bytes)"), "30EAF9");
+    EXPECT_EQ(Cell("tblTags", 0, "W26場碼,卡號 (w26)"), "048,60153");
+    EXPECT_EQ(Cell("tblTags", 0, "W34卡號 (w34)"), "0070314745");
+    EXPECT_TRUE(InUhf<QLineEdit>("ediTag").text().isEmpty());
+    EXPECT_TRUE(InUhf<QLabel>("lblByteMap").text().contains(QStringLiteral("<b>EA</b>")));
+
+    TypeInto("ediTag", PublicEpc.toLower());
+    EXPECT_EQ(Cell("tblTags", 1, "標記 (flags)"), QString::fromUtf8("重覆 第1筆"));
+}
+
+TEST_F(UhfWindowTest, AChangedStartByteReadsEveryTagAgainAndIsRemembered)
+{
+    TypeInto("ediTag", QStringLiteral("e2 00 41 25 24 0b 02 00 04 30 ea f9"));
+    QTest::keyClick(&InUhf("chkStart"), Qt::Key_Space);
+    QSpinBox& start = InUhf<QSpinBox>("spnStart");
+    start.setFocus();
+    start.selectAll();
+    QTest::keyClicks(&start, QStringLiteral("5"));
+    EXPECT_EQ(start.value(), 5);
+    EXPECT_EQ(Cell("tblTags", 0, "W34位元組 (w34Bytes)"), "240B0200");
+    EXPECT_EQ(Cell("tblTags", 0, "W34卡號 (w34)"), "0604701184");
+    EXPECT_EQ(Cell("tblTags", 0, "W26場碼,卡號 (w26)"), "036,02818");
+    // The 4 bytes as a card, in the main window's formats.
+    EXPECT_EQ(Cell("tblTags", 0, "ABA碼 (8H10D)"), "0604701184");
+    EXPECT_EQ(Cell("tblTags", 0, "手機APP讀出的數字 (reversed hex)"), "00020B24");
+
+    TUhfWindow next(errors);
+    EXPECT_TRUE(next.findChild<QCheckBox*>(QStringLiteral("chkStart"))->isChecked());
+    EXPECT_EQ(next.findChild<QSpinBox*>(QStringLiteral("spnStart"))->value(), 5);
+}
+
+TEST_F(UhfWindowTest, AFrameTypedIsDecodedInEveryFormatWhoseParityHolds)
+{
+    TypeInto("ediFrame", QStringLiteral("584A2B940/37"));
+    ASSERT_EQ(InUhf<QTableWidget>("tblFrames").rowCount(), 2);
+    EXPECT_EQ(Cell("tblFrames", 0, "格式 (format)"), "H10302");
+    EXPECT_EQ(Cell("tblFrames", 1, "場碼 (facility)"), "22602");
+    EXPECT_EQ(Cell("tblFrames", 1, "卡號 (card)"), "89248");
+}
+
+TEST_F(UhfWindowTest, TheFinderNamesTheTransformOrShowsBothNumbers)
+{
+    TypeInto("ediFirst", PublicEpc, false);
+    TypeInto("ediSecond", QStringLiteral("604701184"));
+    EXPECT_TRUE(InUhf<QPlainTextEdit>("memLinks").toPlainText().contains(QString::fromUtf8("第5–8位元組")));
+
+    InUhf<QLineEdit>("ediSecond").clear();
+    TypeInto("ediSecond", QStringLiteral("1"));
+    EXPECT_TRUE(InUhf<QPlainTextEdit>("memLinks").toPlainText().startsWith(QString::fromUtf8("找不到")));
+}
+
+} // namespace
+} // namespace cardcode

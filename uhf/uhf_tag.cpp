@@ -1,0 +1,116 @@
+#include "uhf/uhf_tag.h"
+
+#include <algorithm>
+
+namespace cardcode {
+namespace {
+
+constexpr std::size_t PcWordBytes = 2;
+
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::string Trimmed(std::string_view text)
+{
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return {};
+    return std::string(text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1));
+}
+
+// The bytes of the tag from `first` on, as the reader sends them.
+std::uint32_t Sent(const std::vector<std::uint8_t>& epc, int first, int count, const TUhfOptions& options)
+{
+    std::vector<std::uint8_t> bytes(epc.begin() + first, epc.begin() + first + count);
+    if (options.Reverse) std::reverse(bytes.begin(), bytes.end());
+    std::uint32_t value = 0;
+    for (const std::uint8_t byte : bytes) {
+        value = value << 8 | (options.Invert ? static_cast<std::uint8_t>(~byte) : byte);
+    }
+    return value;
+}
+
+// Written by hand: a pile of 100,000 tags has half a million of them.
+std::string Hex(std::uint32_t value, int bytes)
+{
+    static constexpr char Digits[] = "0123456789ABCDEF";
+    std::string hex(static_cast<std::size_t>(bytes * 2), '0');
+    for (auto digit = hex.rbegin(); digit != hex.rend(); ++digit, value >>= 4) *digit = Digits[value & 0xF];
+    return hex;
+}
+
+} // namespace
+
+std::vector<std::uint8_t> ReadTagBytes(std::string_view line)
+{
+    const std::string text = Trimmed(line);
+    std::string digits;
+    for (const char c : text) {
+        if (c == ' ' || c == ':' || c == '-' || c == '\t') continue;
+        if (HexDigit(c) < 0) {
+            throw TFrameError("'" + text + "' is not a tag: write its hex digits, with or without spaces, ':' or '-'");
+        }
+        digits += c;
+    }
+    if (digits.empty()) throw TFrameError("an empty tag");
+    if (digits.size() % 2 != 0) throw TFrameError("'" + text + "' has an odd number of hex digits: a tag is whole bytes");
+    std::vector<std::uint8_t> bytes;
+    for (std::size_t i = 0; i < digits.size(); i += 2) {
+        bytes.push_back(static_cast<std::uint8_t>(HexDigit(digits[i]) << 4 | HexDigit(digits[i + 1])));
+    }
+    return bytes;
+}
+
+TTagReading ReadTag(std::string_view line, const TUhfOptions& options)
+{
+    TTagReading tag;
+    try {
+        tag.Epc = ReadTagBytes(line);
+    } catch (const TFrameError& error) {
+        tag.Error = error.what();
+        return tag;
+    }
+    if (options.DropPc) {
+        if (tag.Epc.size() <= PcWordBytes) {
+            tag.Error = "the tag has no bytes after its PC word";
+            return tag;
+        }
+        tag.Epc.erase(tag.Epc.begin(), tag.Epc.begin() + PcWordBytes);
+    }
+    const int size = static_cast<int>(tag.Epc.size());
+    if (size < W34Bytes) {
+        tag.Error = "the tag has " + std::to_string(size) + " bytes: W34 takes 4";
+        return tag;
+    }
+    if (options.FirstByte) {
+        const int first = *options.FirstByte - 1;
+        if (first < 0 || first + W34Bytes > size) {
+            tag.Error = "the tag has " + std::to_string(size) + " bytes: W34 cannot take 4 from byte " +
+                        std::to_string(*options.FirstByte) + " on (bytes are counted from 1)";
+            return tag;
+        }
+        tag.W26First = tag.W34First = first;
+    } else {
+        tag.W26First = size - W26Bytes;
+        tag.W34First = size - W34Bytes;
+    }
+    tag.W26 = Sent(tag.Epc, tag.W26First, W26Bytes, options);
+    tag.W34 = Sent(tag.Epc, tag.W34First, W34Bytes, options);
+    return tag;
+}
+
+std::string W26BytesHex(const TTagReading& tag) { return Hex(tag.W26, W26Bytes); }
+std::string W34BytesHex(const TTagReading& tag) { return Hex(tag.W34, W34Bytes); }
+
+std::string BytesHex(const std::vector<std::uint8_t>& bytes)
+{
+    std::string hex;
+    for (const std::uint8_t byte : bytes) hex += Hex(byte, 1);
+    return hex;
+}
+
+} // namespace cardcode

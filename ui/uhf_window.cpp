@@ -1,0 +1,458 @@
+#include "ui/uhf_window.h"
+
+#include "batch/batch.h"
+#include "batch/batch_table.h"
+#include "batch/text_lines.h"
+#include "batch/text_table.h"
+#include "files/saved_file.h"
+#include "files/xlsx_file.h"
+#include "match/number_match.h"
+#include "uhf/tag_row.h"
+#include "ui/reader_field.h"
+#include "ui/utf8_text.h"
+#include "wiegand/wiegand_formats.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QColor>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <charconv>
+
+namespace cardcode {
+namespace {
+
+constexpr int LongestTagBytes = 62;
+// Where the eleven formats stand in CardFormats, after the card's hex.
+constexpr std::size_t FirstElevenFormat = 1;
+constexpr std::size_t ElevenFormats = 11;
+
+// As the batch window marks repeats and clashes.
+const QColor RepeatColor(0xFF, 0xE0, 0xB2);
+const QColor ClashColor(0xFF, 0xCD, 0xD2);
+
+// The reader's settings, kept from one session to the next.
+QSettings Settings() { return QSettings(QStringLiteral("cardcode"), QStringLiteral("cardcode")); }
+
+std::string Trimmed(std::string_view text)
+{
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
+}
+
+void Fill(QTableWidget& table, const TTextTable& rows)
+{
+    table.clear();
+    table.setColumnCount(static_cast<int>(rows.Titles.size()));
+    QStringList titles;
+    for (const std::string& title : rows.Titles) titles << FromUtf8(title);
+    table.setHorizontalHeaderLabels(titles);
+    table.setRowCount(static_cast<int>(rows.Rows.size()));
+    for (std::size_t r = 0; r < rows.Rows.size(); ++r) {
+        for (std::size_t c = 0; c < rows.Rows[r].size(); ++c) {
+            table.setItem(static_cast<int>(r), static_cast<int>(c), new QTableWidgetItem(FromUtf8(rows.Rows[r][c])));
+        }
+    }
+    table.resizeColumnsToContents();
+}
+
+QTableWidget* ReadOnlyTable(const char* name)
+{
+    auto* table = new QTableWidget;
+    table->setObjectName(QString::fromLatin1(name));
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->verticalHeader()->hide();
+    return table;
+}
+
+std::optional<std::uint64_t> Decimal(const QString& text)
+{
+    const std::string digits = text.trimmed().toStdString();
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+TUhfWindow::TUhfWindow(TErrorBox& errors, QWidget* parent) : QMainWindow(parent, Qt::Window), m_errors(errors)
+{
+    setWindowTitle(QStringLiteral("UHF轉換 - RFID 轉碼工具"));
+    auto* tabs = new QTabWidget;
+    tabs->setObjectName(QStringLiteral("tabUhf"));
+    tabs->addTab(BuildTagsTab(), QStringLiteral("UHF標籤"));
+    tabs->addTab(BuildFramesTab(), QStringLiteral("韋根框"));
+    tabs->addTab(BuildFinderTab(), QStringLiteral("比對"));
+    setCentralWidget(tabs);
+    resize(960, 560);
+    ShowTags();
+    m_tagInput->setFocus();
+}
+
+QWidget* TUhfWindow::BuildTagsTab()
+{
+    const QSettings settings = Settings();
+    m_dropPc = new QCheckBox(QStringLiteral("去掉前面的PC字組"));
+    m_dropPc->setObjectName(QStringLiteral("chkDropPc"));
+    m_dropPc->setToolTip(QStringLiteral("讀卡機送出 PC+EPC 時,前面多出的4位16進位"));
+    m_dropPc->setChecked(settings.value(QStringLiteral("uhf/dropPc"), false).toBool());
+    m_hasStart = new QCheckBox(QStringLiteral("起始位元組"));
+    m_hasStart->setObjectName(QStringLiteral("chkStart"));
+    m_hasStart->setToolTip(QStringLiteral("不勾選:取最後3個(W26)和最後4個(W34)位元組,讀卡機的預設"));
+    m_hasStart->setChecked(settings.value(QStringLiteral("uhf/hasStart"), false).toBool());
+    m_start = new QSpinBox;
+    m_start->setObjectName(QStringLiteral("spnStart"));
+    m_start->setRange(1, LongestTagBytes);
+    m_start->setPrefix(QStringLiteral("第 "));
+    m_start->setSuffix(QStringLiteral(" 個 (從1算起)"));
+    m_start->setValue(settings.value(QStringLiteral("uhf/start"), 1).toInt());
+    m_start->setEnabled(m_hasStart->isChecked());
+    m_reverse = new QCheckBox(QStringLiteral("位元組反序"));
+    m_reverse->setObjectName(QStringLiteral("chkReverse"));
+    m_reverse->setChecked(settings.value(QStringLiteral("uhf/reverse"), false).toBool());
+    m_invert = new QCheckBox(QStringLiteral("位元反相 (D0/D1對調)"));
+    m_invert->setObjectName(QStringLiteral("chkInvert"));
+    m_invert->setChecked(settings.value(QStringLiteral("uhf/invert"), false).toBool());
+    for (QCheckBox* box : {m_dropPc, m_hasStart, m_reverse, m_invert}) {
+        connect(box, &QCheckBox::toggled, this, &TUhfWindow::OptionsChanged);
+    }
+    connect(m_start, qOverload<int>(&QSpinBox::valueChanged), this, &TUhfWindow::OptionsChanged);
+
+    auto* options = new QHBoxLayout;
+    for (QWidget* widget : std::initializer_list<QWidget*>{m_dropPc, m_hasStart, m_start, m_reverse, m_invert}) {
+        options->addWidget(widget);
+    }
+    options->addStretch();
+
+    m_tagInput = new QLineEdit;
+    m_tagInput->setObjectName(QStringLiteral("ediTag"));
+    m_tagInput->setPlaceholderText(QStringLiteral("掃描或輸入標籤的16進位 (EPC),按 Enter 加入"));
+    MakeReaderField(*m_tagInput);
+    connect(m_tagInput, &QLineEdit::returnPressed, this, [this] {
+        AddTags(m_tagInput->text());
+        m_tagInput->clear();
+    });
+
+    const auto button = [this](const char* name, const QString& text, auto action) {
+        auto* push = new QPushButton(text);
+        push->setObjectName(QString::fromLatin1(name));
+        push->setAutoDefault(false);
+        connect(push, &QPushButton::clicked, this, action);
+        return push;
+    };
+    auto* input = new QHBoxLayout;
+    input->addWidget(m_tagInput, 1);
+    input->addWidget(button("btnOpen", QStringLiteral("開啟檔案…"), [this] {
+        const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("開啟標籤清單"), QString(),
+                                                          QStringLiteral("文字檔 (*.txt *.csv);;所有檔案 (*)"));
+        if (!path.isEmpty()) OpenFile(path);
+    }));
+    input->addWidget(button("btnCopy", QStringLiteral("複製"), [this] { CopyRows(); }));
+    input->addWidget(button("btnCsv", QStringLiteral("匯出 CSV…"), [this] {
+        const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("匯出 CSV"), QStringLiteral("UHF標籤.csv"),
+                                                          QStringLiteral("CSV (*.csv)"));
+        if (!path.isEmpty()) ExportCsv(path);
+    }));
+    input->addWidget(button("btnXlsx", QStringLiteral("匯出 Excel…"), [this] {
+        const QString path = QFileDialog::getSaveFileName(
+            this, QStringLiteral("匯出 Excel"), QStringLiteral("UHF標籤.xlsx"), QStringLiteral("Excel (*.xlsx)"));
+        if (!path.isEmpty()) ExportXlsx(path);
+    }));
+    input->addWidget(button("btnClear", QStringLiteral("清除"), [this] {
+        m_tags.clear();
+        ShowTags();
+    }));
+
+    m_byteMap = new QLabel;
+    m_byteMap->setObjectName(QStringLiteral("lblByteMap"));
+    m_byteMap->setTextFormat(Qt::RichText);
+    m_tagTable = ReadOnlyTable("tblTags");
+
+    auto* tab = new QWidget;
+    auto* layout = new QVBoxLayout(tab);
+    layout->addLayout(options);
+    layout->addLayout(input);
+    layout->addWidget(m_byteMap);
+    layout->addWidget(m_tagTable, 1);
+    return tab;
+}
+
+QWidget* TUhfWindow::BuildFramesTab()
+{
+    m_frameInput = new QLineEdit;
+    m_frameInput->setObjectName(QStringLiteral("ediFrame"));
+    m_frameInput->setPlaceholderText(QStringLiteral("韋根框:二進位數字,或16進位加位元數,如 2F623AE/26;按 Enter 解碼"));
+    connect(m_frameInput, &QLineEdit::returnPressed, this, &TUhfWindow::DecodeFrameText);
+    m_frameTable = ReadOnlyTable("tblFrames");
+
+    m_format = new QComboBox;
+    m_format->setObjectName(QStringLiteral("cmbFormat"));
+    for (const TWiegandFormat& format : WiegandFormats) {
+        m_format->addItem(FromUtf8(std::string(format.Name) + "  " + std::string(format.Title)));
+    }
+    m_facility = new QLineEdit;
+    m_facility->setObjectName(QStringLiteral("ediFacility"));
+    m_card = new QLineEdit;
+    m_card->setObjectName(QStringLiteral("ediCard"));
+    auto* encode = new QPushButton(QStringLiteral("編碼"));
+    encode->setObjectName(QStringLiteral("btnEncode"));
+    connect(encode, &QPushButton::clicked, this, &TUhfWindow::EncodeFrameFields);
+    connect(m_card, &QLineEdit::returnPressed, this, &TUhfWindow::EncodeFrameFields);
+    m_encoded = new QLabel;
+    m_encoded->setObjectName(QStringLiteral("lblEncoded"));
+    m_encoded->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_encoded->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("格式"), m_format);
+    form->addRow(QStringLiteral("場碼"), m_facility);
+    form->addRow(QStringLiteral("卡號"), m_card);
+    form->addRow(encode, m_encoded);
+
+    auto* tab = new QWidget;
+    auto* layout = new QVBoxLayout(tab);
+    layout->addWidget(new QLabel(QStringLiteral("解碼:每種位數相同、同位檢查相符的格式都列出")));
+    layout->addWidget(m_frameInput);
+    layout->addWidget(m_frameTable, 1);
+    layout->addWidget(new QLabel(QStringLiteral("編碼")));
+    layout->addLayout(form);
+    return tab;
+}
+
+QWidget* TUhfWindow::BuildFinderTab()
+{
+    m_first = new QLineEdit;
+    m_first->setObjectName(QStringLiteral("ediFirst"));
+    m_first->setPlaceholderText(QStringLiteral("讀卡機、標籤或卡片上的號碼"));
+    m_second = new QLineEdit;
+    m_second->setObjectName(QStringLiteral("ediSecond"));
+    m_second->setPlaceholderText(QStringLiteral("控制器或軟體顯示的號碼"));
+    auto* find = new QPushButton(QStringLiteral("比對"));
+    find->setObjectName(QStringLiteral("btnMatch"));
+    connect(find, &QPushButton::clicked, this, &TUhfWindow::FindLinks);
+    connect(m_second, &QLineEdit::returnPressed, this, &TUhfWindow::FindLinks);
+    m_links = new QPlainTextEdit;
+    m_links->setObjectName(QStringLiteral("memLinks"));
+    m_links->setReadOnly(true);
+    m_links->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("卡片這邊"), m_first);
+    form->addRow(QStringLiteral("控制器這邊"), m_second);
+    form->addRow(find);
+    auto* tab = new QWidget;
+    auto* layout = new QVBoxLayout(tab);
+    layout->addLayout(form);
+    layout->addWidget(m_links, 1);
+    return tab;
+}
+
+TUhfOptions TUhfWindow::Options() const
+{
+    TUhfOptions options;
+    options.DropPc = m_dropPc->isChecked();
+    if (m_hasStart->isChecked()) options.FirstByte = m_start->value();
+    options.Reverse = m_reverse->isChecked();
+    options.Invert = m_invert->isChecked();
+    return options;
+}
+
+void TUhfWindow::OptionsChanged()
+{
+    m_start->setEnabled(m_hasStart->isChecked());
+    QSettings settings = Settings();
+    settings.setValue(QStringLiteral("uhf/dropPc"), m_dropPc->isChecked());
+    settings.setValue(QStringLiteral("uhf/hasStart"), m_hasStart->isChecked());
+    settings.setValue(QStringLiteral("uhf/start"), m_start->value());
+    settings.setValue(QStringLiteral("uhf/reverse"), m_reverse->isChecked());
+    settings.setValue(QStringLiteral("uhf/invert"), m_invert->isChecked());
+    ShowTags();
+}
+
+void TUhfWindow::AddTags(const QString& text)
+{
+    const std::string utf8 = text.toStdString();
+    for (const std::string_view line : SplitLines(utf8)) {
+        std::string tag = Trimmed(line);
+        if (!tag.empty()) m_tags.push_back(std::move(tag));
+    }
+    ShowTags();
+}
+
+void TUhfWindow::OpenFile(const QString& path)
+{
+    try {
+        AddTags(FromUtf8(DecodeListText(ReadWholeFile(path).toStdString())));
+    } catch (const TFileError& error) {
+        m_errors.ShowError(ApplicationTitle(QCoreApplication::applicationFilePath()),
+                           QStringLiteral("無法讀取「%1」:%2").arg(error.Path, error.Reason));
+    }
+}
+
+TTextTable TUhfWindow::TagTable() const
+{
+    TTextTable table;
+    for (const TTagColumn& column : TagColumns) table.Titles.emplace_back(column.Title);
+    const TUhfOptions options = Options();
+    table.Rows = TagRows(m_tags, options);
+    // The 4 bytes W34 takes, as a card: the eleven formats of the main window.
+    for (std::size_t format = FirstElevenFormat; format < FirstElevenFormat + ElevenFormats; ++format) {
+        table.Titles.push_back(ColumnTitle(TBatchColumn::Format(format)));
+    }
+    for (std::size_t row = 0; row < m_tags.size(); ++row) {
+        const TTagReading tag = ReadTag(m_tags[row], options);
+        TCardReading card;
+        if (tag.Error.empty()) {
+            card.Status = TReadStatus::Converted;
+            card.Value = tag.W34;
+        }
+        const std::vector<std::string> codes = KnownCodes(card);
+        table.Rows[row].insert(table.Rows[row].end(), codes.begin() + FirstElevenFormat,
+                               codes.begin() + FirstElevenFormat + ElevenFormats);
+    }
+    return table;
+}
+
+void TUhfWindow::ShowTags()
+{
+    Fill(*m_tagTable, TagTable());
+    for (int row = 0; row < m_tagTable->rowCount(); ++row) {
+        const QString flags = m_tagTable->item(row, static_cast<int>(TagFlagsColumn))->text();
+        if (flags.isEmpty()) continue;
+        const QColor color = flags.startsWith(QStringLiteral("重覆")) ? RepeatColor : ClashColor;
+        for (int column = 0; column < m_tagTable->columnCount(); ++column) {
+            m_tagTable->item(row, column)->setBackground(color);
+        }
+    }
+    if (m_tagTable->rowCount() > 0) m_tagTable->scrollToBottom();
+    ShowByteMap();
+}
+
+// The last tag's bytes, numbered from 1, with those W34 takes on a blue
+// ground and those W26 takes in bold.
+void TUhfWindow::ShowByteMap()
+{
+    if (m_tags.empty()) {
+        m_byteMap->setText(QStringLiteral("位元組對照:加入標籤後顯示讀卡機送出的位元組"));
+        return;
+    }
+    const TTagReading tag = ReadTag(m_tags.back(), Options());
+    if (!tag.Error.empty()) {
+        m_byteMap->setText(FromUtf8(tag.Error).toHtmlEscaped());
+        return;
+    }
+    QString map = QStringLiteral("<table cellspacing=\"3\" cellpadding=\"3\" style=\"font-size:large\"><tr>");
+    QString numbers = QStringLiteral("<tr>");
+    for (int i = 0; i < static_cast<int>(tag.Epc.size()); ++i) {
+        const bool w34 = i >= tag.W34First && i < tag.W34First + W34Bytes;
+        const bool w26 = i >= tag.W26First && i < tag.W26First + W26Bytes;
+        const auto byte = tag.Epc[static_cast<std::size_t>(i)];
+        const QString hex = QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper();
+        map += QStringLiteral("<td align=\"center\" style=\"%1\">%2</td>")
+                   .arg(w34 ? QStringLiteral("background-color:#BBDEFB;") : QString(),
+                        w26 ? QStringLiteral("<b>%1</b>").arg(hex) : hex);
+        numbers += QStringLiteral("<td align=\"center\"><small>%1</small></td>").arg(i + 1);
+    }
+    map += QStringLiteral("</tr>") + numbers + QStringLiteral("</tr></table>");
+    m_byteMap->setText(QStringLiteral("位元組對照 (藍底:W34 的4個位元組;粗體:W26 的3個位元組):") + map);
+}
+
+void TUhfWindow::CopyRows()
+{
+    QApplication::clipboard()->setText(FromUtf8(TsvText(TagTable(), true)));
+}
+
+bool TUhfWindow::Export(const QString& path, bool csv)
+{
+    try {
+        if (csv) {
+            SaveWholeFile(path, QByteArray::fromStdString(CsvText(TagTable())));
+        } else {
+            SaveXlsxFile(path, TagTable());
+        }
+    } catch (const TFileError& error) {
+        m_errors.ShowError(ApplicationTitle(QCoreApplication::applicationFilePath()),
+                           QStringLiteral("無法寫入「%1」:%2").arg(error.Path, error.Reason));
+        return false;
+    }
+    statusBar()->showMessage(QStringLiteral("已匯出到 %1").arg(QDir::toNativeSeparators(path)), 5000);
+    return true;
+}
+
+bool TUhfWindow::ExportCsv(const QString& path) { return Export(path, true); }
+bool TUhfWindow::ExportXlsx(const QString& path) { return Export(path, false); }
+
+void TUhfWindow::DecodeFrameText()
+{
+    TTextTable table{{"格式 (format)", "場碼 (facility)", "卡號 (card)", "同位檢查 (parity)"}, {}};
+    try {
+        const TFrameDecoding decoding = DecodeFrame(ReadFrame(m_frameInput->text().toStdString()));
+        for (const TFrameReading& reading : decoding.Readings) {
+            const std::string facility = reading.Facility ? std::to_string(*reading.Facility) : "";
+            table.Rows.push_back({std::string(reading.Format->Name), facility, std::to_string(reading.Card), "相符"});
+        }
+        for (const std::string& failure : decoding.Failures) table.Rows.push_back({"", "", "", failure});
+    } catch (const TFrameError& error) {
+        table.Rows.push_back({"", "", "", error.what()});
+    }
+    Fill(*m_frameTable, table);
+}
+
+void TUhfWindow::EncodeFrameFields()
+{
+    const TWiegandFormat& format = WiegandFormats[static_cast<std::size_t>(m_format->currentIndex())];
+    const auto card = Decimal(m_card->text());
+    const auto facility = Decimal(m_facility->text());
+    if (!card || (format.Facility.Length > 0 && !facility)) {
+        m_encoded->setText(QStringLiteral("請輸入十進位的場碼和卡號"));
+        return;
+    }
+    try {
+        const TFrame frame = EncodeFrame(format, format.Facility.Length > 0 ? facility : std::nullopt, *card);
+        m_encoded->setText(FromUtf8(FrameBinary(frame) + "\n" + FrameHexWithBits(frame)));
+    } catch (const TFrameError& error) {
+        m_encoded->setText(FromUtf8(error.what()));
+    }
+}
+
+void TUhfWindow::FindLinks()
+{
+    try {
+        const TMatchResult result = FindTransforms(m_first->text().toStdString(), m_second->text().toStdString());
+        QString text;
+        for (const TTransform& transform : result.Transforms) {
+            text += FromUtf8(transform.Sentence + "  [" + transform.Key + "]\n");
+        }
+        if (result.Transforms.empty()) {
+            text = QStringLiteral("找不到能把第一個號碼變成第二個的轉換。兩個號碼對照:\n\n") +
+                   FromUtf8("16進位  " + result.First.Hex + "\n        " + result.Second.Hex + "\n\n二進位  " +
+                            result.First.Binary + "\n        " + result.Second.Binary + "\n");
+        }
+        m_links->setPlainText(text);
+    } catch (const TFrameError& error) {
+        m_links->setPlainText(FromUtf8(error.what()));
+    }
+}
+
+} // namespace cardcode

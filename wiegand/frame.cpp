@@ -1,0 +1,99 @@
+#include "wiegand/frame.h"
+
+#include <cctype>
+#include <charconv>
+
+namespace cardcode {
+namespace {
+
+std::uint64_t LowMask(int bits)
+{
+    return bits >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << bits) - 1;
+}
+
+std::string Trimmed(std::string_view text)
+{
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return {};
+    return std::string(text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1));
+}
+
+TFrame HexFrame(const std::string& text, std::size_t slash)
+{
+    const std::string hex = text.substr(0, slash);
+    const std::string count = text.substr(slash + 1);
+    int bits = 0;
+    const auto [countEnd, countError] = std::from_chars(count.data(), count.data() + count.size(), bits);
+    if (count.empty() || countError != std::errc() || countEnd != count.data() + count.size() || bits < 1 ||
+        bits > LongestFrame) {
+        throw TFrameError("'" + text + "': the bit count after '/' must be 1 to " + std::to_string(LongestFrame));
+    }
+    std::uint64_t value = 0;
+    const auto [hexEnd, hexError] = std::from_chars(hex.data(), hex.data() + hex.size(), value, 16);
+    if (hex.empty() || hexError != std::errc() || hexEnd != hex.data() + hex.size()) {
+        throw TFrameError("'" + text + "': before '/' there must be hex digits only");
+    }
+    if ((value & ~LowMask(bits)) != 0) {
+        throw TFrameError("'" + text + "': " + hex + " has more than " + std::to_string(bits) + " bits");
+    }
+    return {bits, value};
+}
+
+TFrame BinaryFrame(const std::string& text)
+{
+    TFrame frame;
+    for (const char c : text) {
+        if (c == ' ') continue;
+        if (c != '0' && c != '1') {
+            throw TFrameError("'" + text + "' is not a frame: write binary digits, or hex with the bit count as in "
+                              "2F623AE/26");
+        }
+        if (++frame.Bits > LongestFrame) {
+            throw TFrameError("'" + text + "' is longer than " + std::to_string(LongestFrame) + " bits");
+        }
+        frame.Value = frame.Value << 1 | static_cast<std::uint64_t>(c - '0');
+    }
+    return frame;
+}
+
+} // namespace
+
+TFrame ReadFrame(std::string_view input)
+{
+    const std::string text = Trimmed(input);
+    if (text.empty()) {
+        throw TFrameError("an empty frame: write binary digits, or hex with the bit count as in 2F623AE/26");
+    }
+    const std::size_t slash = text.find('/');
+    return slash == std::string::npos ? BinaryFrame(text) : HexFrame(text, slash);
+}
+
+std::string FrameBinary(const TFrame& frame)
+{
+    std::string binary;
+    for (int position = 0; position < frame.Bits; ++position) binary += frame.BitAt(position) ? '1' : '0';
+    return binary;
+}
+
+std::string FrameHex(const TFrame& frame)
+{
+    char hex[17];
+    const auto end = std::to_chars(hex, hex + sizeof hex, frame.Value, 16).ptr;
+    std::string text(hex, end);
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::string FramePaddedHex(const TFrame& frame)
+{
+    const std::string hex = FrameHex(frame);
+    const auto digits = static_cast<std::size_t>((frame.Bits + 3) / 4);
+    return std::string(digits > hex.size() ? digits - hex.size() : 0, '0') + hex;
+}
+
+std::string FrameHexWithBits(const TFrame& frame)
+{
+    return FrameHex(frame) + "/" + std::to_string(frame.Bits);
+}
+
+} // namespace cardcode

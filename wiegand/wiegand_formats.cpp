@@ -1,0 +1,160 @@
+#include "wiegand/wiegand_formats.h"
+
+#include <algorithm>
+#include <bitset>
+#include <cctype>
+
+namespace cardcode {
+
+// Layouts and parity masks as HID's format guides give them and public
+// format tables (Proxmark3's client/src/wiegand_formats.c) repeat them.
+const std::vector<TWiegandFormat> WiegandFormats = {
+    {"H10301", "W26", "HID 26-bit", 26, {1, 8}, {9, 16},
+     {{0, false, 0x1FFE000}, {25, true, 0x1FFE}}},
+    {"H10306", "W34", "HID 34-bit", 34, {1, 16}, {17, 16},
+     {{0, false, 0x1FFFE0000}, {33, true, 0x1FFFE}}},
+    {"C1k35s", "", "HID Corporate 1000 35-bit", 35, {2, 12}, {14, 20},
+     {{1, false, 0x1B6DB6DB6}, {34, true, 0x36DB6DB6C}, {0, true, 0x3FFFFFFFF}}},
+    {"H10302", "", "HID 37-bit, card number only", 37, {0, 0}, {1, 35},
+     {{0, false, 0xFFFFC0000}, {36, true, 0x7FFFE}}},
+    {"H10304", "", "HID 37-bit with facility code", 37, {1, 16}, {17, 19},
+     {{0, false, 0xFFFFC0000}, {36, true, 0x7FFFE}}},
+    {"C1k48s", "", "HID Corporate 1000 48-bit", 48, {2, 22}, {24, 23},
+     {{1, false, 0x1B6DB6DB6DB6}, {47, true, 0x36DB6DB6DB6C}, {0, true, 0x7FFFFFFFFFFF}}},
+};
+
+namespace {
+
+bool SameName(std::string_view a, std::string_view b)
+{
+    return !a.empty() && a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+std::uint64_t ValueBit(int bits, int position) { return std::uint64_t{1} << (bits - 1 - position); }
+
+bool ParityOf(const TFrame& frame, const TParityBit& parity)
+{
+    const bool even = std::bitset<64>(frame.Value & parity.Mask).count() % 2 != 0;
+    return parity.Odd ? !even : even;
+}
+
+int FieldShift(int bits, const TFrameField& field) { return bits - field.First - field.Length; }
+
+std::uint64_t FieldOf(const TFrame& frame, const TFrameField& field)
+{
+    return (frame.Value >> FieldShift(frame.Bits, field)) & FieldLimit(field);
+}
+
+// "bits 1–12" for a run, "22 bits" for an interleaved mask, which would read
+// as a long list.
+std::string Covered(int bits, std::uint64_t mask)
+{
+    std::vector<int> positions;
+    for (int position = 0; position < bits; ++position) {
+        if (mask & ValueBit(bits, position)) positions.push_back(position);
+    }
+    if (positions.back() - positions.front() + 1 == static_cast<int>(positions.size())) {
+        return "bits " + std::to_string(positions.front()) + "–" + std::to_string(positions.back());
+    }
+    return std::to_string(positions.size()) + " interleaved bits";
+}
+
+std::string ParityFailure(const TWiegandFormat& format, const TFrame& frame)
+{
+    std::string failure = std::string(format.Name) + ":";
+    for (const TParityBit& parity : format.Parity) {
+        if (frame.BitAt(parity.Position) == ParityOf(frame, parity)) continue;
+        failure += " parity bit " + std::to_string(parity.Position) + " (" + (parity.Odd ? "odd" : "even") +
+                   " over " + Covered(format.Bits, parity.Mask) + ") fails;";
+    }
+    failure.pop_back();
+    return failure;
+}
+
+std::string KnownLengths()
+{
+    std::string lengths;
+    for (const TWiegandFormat& format : WiegandFormats) {
+        const std::string bits = std::to_string(format.Bits);
+        if (lengths.find(bits) != std::string::npos) continue;
+        lengths += (lengths.empty() ? "" : ", ") + bits;
+    }
+    return lengths;
+}
+
+} // namespace
+
+const TWiegandFormat* FindWiegandFormat(std::string_view name)
+{
+    for (const TWiegandFormat& format : WiegandFormats) {
+        if (SameName(name, format.Name) || SameName(name, format.Alias)) return &format;
+    }
+    return nullptr;
+}
+
+std::uint64_t FieldLimit(const TFrameField& field)
+{
+    return (std::uint64_t{1} << field.Length) - 1;
+}
+
+TFrame EncodeFrame(const TWiegandFormat& format, std::optional<std::uint64_t> facility, std::uint64_t card)
+{
+    const auto check = [&](const char* what, const TFrameField& field, std::uint64_t value) {
+        if (value > FieldLimit(field)) {
+            throw TFrameError(std::string(what) + " " + std::to_string(value) + " is out of range for " +
+                              std::string(format.Name) + ": 0 to " + std::to_string(FieldLimit(field)));
+        }
+    };
+    TFrame frame{format.Bits, 0};
+    if (format.Facility.Length == 0) {
+        if (facility) throw TFrameError(std::string(format.Name) + " has no facility code: give the card number only");
+    } else {
+        if (!facility) throw TFrameError(std::string(format.Name) + " needs a facility code and a card number");
+        check("facility code", format.Facility, *facility);
+        frame.Value |= *facility << FieldShift(format.Bits, format.Facility);
+    }
+    check("card number", format.Card, card);
+    frame.Value |= card << FieldShift(format.Bits, format.Card);
+    for (const TParityBit& parity : format.Parity) {
+        if (ParityOf(frame, parity)) frame.Value |= ValueBit(format.Bits, parity.Position);
+    }
+    return frame;
+}
+
+TFrameDecoding DecodeFrame(const TFrame& frame)
+{
+    TFrameDecoding decoding;
+    for (const TWiegandFormat& format : WiegandFormats) {
+        if (format.Bits != frame.Bits) continue;
+        const bool holds = std::all_of(format.Parity.begin(), format.Parity.end(), [&](const TParityBit& parity) {
+            return frame.BitAt(parity.Position) == ParityOf(frame, parity);
+        });
+        if (!holds) {
+            decoding.Failures.push_back(ParityFailure(format, frame));
+            continue;
+        }
+        std::optional<std::uint64_t> facility;
+        if (format.Facility.Length > 0) facility = FieldOf(frame, format.Facility);
+        decoding.Readings.push_back({&format, facility, FieldOf(frame, format.Card)});
+    }
+    if (decoding.Readings.empty() && decoding.Failures.empty()) {
+        decoding.Failures.push_back("no format has " + std::to_string(frame.Bits) + " bits (known lengths: " +
+                                    KnownLengths() + ")");
+    }
+    if (!decoding.Readings.empty()) decoding.Failures.clear();
+    return decoding;
+}
+
+TFrame W26Frame(std::uint32_t low24)
+{
+    return EncodeFrame(WiegandFormats[0], low24 >> 16 & 0xFF, low24 & 0xFFFF);
+}
+
+TFrame W34Frame(std::uint32_t low32)
+{
+    return EncodeFrame(WiegandFormats[1], low32 >> 16, low32 & 0xFFFF);
+}
+
+} // namespace cardcode
