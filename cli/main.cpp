@@ -3,6 +3,7 @@
 #include "batch/text_lines.h"
 #include "cli/arguments.h"
 #include "cli/platform/console.h"
+#include "cli/platform/utf8_locale.h"
 #include "files/saved_file.h"
 #include "files/xlsx_file.h"
 
@@ -111,6 +112,7 @@ int Convert(const TConvertArguments& arguments)
 int main(int argc, char* argv[])
 {
     using namespace cardcode;
+    UseUtf8Locale();
     QCoreApplication application(argc, argv);
     PrepareConsole();
     try {
