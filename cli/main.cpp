@@ -4,6 +4,7 @@
 #include "cli/arguments.h"
 #include "cli/frame_commands.h"
 #include "cli/platform/console.h"
+#include "cli/platform/utf8_locale.h"
 #include "files/saved_file.h"
 #include "files/xlsx_file.h"
 
@@ -115,6 +116,7 @@ int Convert(const TConvertArguments& arguments)
 int main(int argc, char* argv[])
 {
     using namespace cardcode;
+    UseUtf8Locale();
     QCoreApplication application(argc, argv);
     PrepareConsole();
     try {

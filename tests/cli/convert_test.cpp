@@ -3,11 +3,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -18,9 +21,11 @@ struct TRun {
 };
 
 // Runs cardcode-convert as a script would, with the bytes on its input.
-TRun Convert(const QStringList& arguments, const QByteArray& input = QByteArray())
+TRun Convert(const QStringList& arguments, const QByteArray& input = QByteArray(),
+             const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(CARDCODE_CONVERT), arguments);
     process.write(input);
     process.closeWriteChannel();
@@ -91,6 +96,40 @@ TEST_F(ConvertCommand, NamesTheLineItReadsAsTheHeader)
     EXPECT_EQ(run.Errors.count('\n'), 1);
     EXPECT_EQ(run.Errors.trimmed(), "cardcode-convert: standard input: the first line, \"12345678g0\", is read as the "
                                     "list's header and not converted");
+}
+
+// Scripts run under any locale, or none at all (cron, ssh, a minimal
+// system's root shell): Qt warns of one whose characters are not UTF-8,
+// and names and cards go through as UTF-8 whatever it is.
+TEST_F(ConvertCommand, WritesUtf8AndNothingOnStandardErrorUnderAnyLocale)
+{
+    const QString input = Write("卡號.txt", "00722\n");
+    const std::vector<std::vector<std::pair<QString, QString>>> locales = {
+        {},
+        {{"LC_ALL", "C"}},
+        {{"LANG", "POSIX"}},
+        {{"LANG", "C.UTF-8"}, {"LC_ALL", "C"}},
+        {{"LANG", "en_US.ISO-8859-1"}},
+        {{"LANG", "zz_ZZ.UTF-8"}},
+    };
+    for (const auto& variables : locales) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const QString& name : environment.keys()) {
+            if (name == "LANG" || name == "LANGUAGE" || name.startsWith("LC_")) environment.remove(name);
+        }
+        QString named;
+        for (const auto& [name, value] : variables) {
+            environment.insert(name, value);
+            named += name + "=" + value + " ";
+        }
+        const TRun run = Convert({input}, QByteArray(), environment);
+        EXPECT_EQ(run.ExitCode, 0) << named.toStdString();
+        EXPECT_EQ(run.Errors.toStdString(), "") << named.toStdString();
+        const QList<QByteArray> lines = Lines(run.Output);
+        ASSERT_EQ(lines.size(), 2) << named.toStdString();
+        EXPECT_TRUE(lines[0].startsWith("來源 (source)\t")) << named.toStdString();
+        EXPECT_TRUE(lines[1].startsWith(input.toUtf8() + "\t1\t00722\t已轉換")) << named.toStdString();
+    }
 }
 
 struct UsageCase {
