@@ -25,6 +25,8 @@ std::string DaysList(std::int64_t lines)
         case 13: text += "18838:00722"; break;
         case 21: text += std::to_string(card - 7919 * 5); break;   // a repeat
         case 33: text += std::to_string(card + (1LL << 32)); break; // a clash
+        case 41: text += "3,523,384,905"; break;                     // grouped digits
+        case 45: text += "077,30211,李四"; break;                    // two readings
         default: text += std::to_string(card); break;
         }
         text += "\r\n";

@@ -1,4 +1,5 @@
 #include "literal_duplicate_scan.h"
+#include "quiet_services.h"
 
 #include "core/card_codes.h"
 #include "ui/e1_20220310.h"
@@ -26,17 +27,6 @@
 
 namespace cardcode {
 namespace {
-
-class TSilentSounds : public TSoundCues {
-public:
-    void Tone(std::uint32_t, std::uint32_t) override {}
-    void SystemSound(std::uint32_t) override {}
-};
-
-class TNoErrorBox : public TErrorBox {
-public:
-    void ShowError(const QString&, const QString&) override {}
-};
 
 // A log of `lines` distinct conversions, as a long day of scanning leaves it.
 QString LongLog(std::int64_t lines, std::int64_t firstCard = 1)

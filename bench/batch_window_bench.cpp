@@ -1,0 +1,110 @@
+#include "quiet_services.h"
+
+#include "batch/batch.h"
+#include "ui/batch_session.h"
+#include "ui/batch_table_model.h"
+#include "ui/batch_window.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTableView>
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+namespace cardcode {
+namespace {
+
+// The batch window over a batch of `rows` cards, one in fifty a repeat, one
+// in a hundred no card, drawn once.
+class TLargeBatch {
+public:
+    explicit TLargeBatch(std::int64_t rows)
+    {
+        std::vector<std::string> lines;
+        lines.reserve(static_cast<std::size_t>(rows));
+        for (std::int64_t line = 0; line < rows; ++line) {
+            lines.push_back(line % 100 == 99  ? std::string("x")
+                            : line % 50 == 7 ? std::to_string(3000000000 + (line - 7) * 7919)
+                                             : std::to_string(3000000000 + line * 7919));
+        }
+        const std::size_t source = m_session.Model().AddSource("cards.txt");
+        m_session.Model().AddRows(ReadLines({lines.begin(), lines.end()}, source, false).Rows);
+        m_window.show();
+        m_window.grab();
+    }
+
+    TBatchWindow& Window() { return m_window; }
+
+private:
+    TSilentSounds m_sounds;
+    TNoErrorBox m_errors;
+    TBatchSession m_session{m_errors, nullptr};
+    TBatchWindow m_window{m_session, m_sounds, m_errors, [] { return QStringList(); }};
+};
+
+// The filter switched on (range 1) or off (range 0), and the window drawn.
+void ToggleFilter(benchmark::State& state)
+{
+    TLargeBatch batch(1000000);
+    const bool on = state.range(0) == 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        batch.Window().SetOnlyAttention(!on);
+        batch.Window().grab();
+        state.ResumeTiming();
+        batch.Window().SetOnlyAttention(on);
+        batch.Window().grab();
+    }
+}
+BENCHMARK(ToggleFilter)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+// The peak of the process's resident memory since the last reset, in MiB.
+double PeakMebibytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0;
+}
+double ResidentMebibytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0;
+}
+void ResetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly)) clear.write("5");
+}
+
+// Every row copied, in the columns shown at first: the time, and how far
+// the process's memory rose above what it held before.
+void CopyEveryRow(benchmark::State& state)
+{
+    TLargeBatch batch(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        ResetPeak();
+        const double before = ResidentMebibytes();
+        state.ResumeTiming();
+        batch.Window().CopyRows();
+        state.PauseTiming();
+        state.counters["peak_MiB_above_start"] = PeakMebibytes() - before;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(CopyEveryRow)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+} // namespace
+} // namespace cardcode
