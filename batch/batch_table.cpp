@@ -70,6 +70,12 @@ std::string ColumnTitle(TBatchColumn column)
     return Join(name.Chinese, " (", name.English) + ")";
 }
 
+std::string ColumnKey(TBatchColumn column)
+{
+    if (column.IsFormat()) return std::string(CardFormats[column.FormatIndex()].Key);
+    return std::string(RowColumnNames[column.Index].English);
+}
+
 std::string ColumnShortTitle(TBatchColumn column)
 {
     if (column.IsFormat()) return std::string(CardFormats[column.FormatIndex()].Chinese);

@@ -30,6 +30,9 @@ std::vector<TBatchColumn> AllBatchColumns();
 
 // "SOCA八碼 (W26 FC,CN)": the Chinese and the English name, for file headers.
 std::string ColumnTitle(TBatchColumn column);
+// A name that stays with the column whatever columns come to be added, for
+// settings: "input", "aba10".
+std::string ColumnKey(TBatchColumn column);
 // The Chinese name alone, for the window's header.
 std::string ColumnShortTitle(TBatchColumn column);
 

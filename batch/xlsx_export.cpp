@@ -71,7 +71,14 @@ std::string WriteXlsx(const TBatchTable& table, const std::string& path, const s
         titles.push_back(ColumnTitle(column));
         widths.push_back(DisplayWidth(titles.back()));
     }
-    for (std::size_t i = 0; i < std::min(RowsMeasured, table.Rows.size()); ++i) {
+    // The first rows, and the first rows with a flag or a note, whose texts
+    // are the longest and may all come late in a list.
+    std::size_t measured = 0, flagged = 0;
+    for (std::size_t i = 0; i < table.Rows.size() && (measured < RowsMeasured || flagged < RowsMeasured); ++i) {
+        const bool needsAttention = NeedsAttention(table.Batch.Rows()[table.Rows[i]]);
+        if (i >= RowsMeasured && (!needsAttention || flagged >= RowsMeasured)) continue;
+        ++measured;
+        flagged += needsAttention;
         const std::vector<std::string> cells = RowTexts(table.Batch, table.Rows[i], table.Columns, table.SourceNames);
         for (std::size_t c = 0; c < cells.size(); ++c) widths[c] = std::max(widths[c], DisplayWidth(cells[c]));
     }

@@ -25,7 +25,9 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QProgressBar>
+#include <QSettings>
 #include <QStatusBar>
 #include <QStringList>
 #include <QStyle>
@@ -60,6 +62,27 @@ bool ShownAtFirst(TBatchColumn column)
     if (column.IsFormat()) return column.FormatIndex() < 12;
     return !(column == TBatchColumn::Of(TRowColumn::Card));
 }
+
+const QString ColumnsKey = QStringLiteral("batchWindow/columns");
+const QString SizeKey = QStringLiteral("batchWindow/size");
+
+// The column menu stays open while the operator ticks one column after
+// another.
+class TStayOpenMenu : public QMenu {
+public:
+    using QMenu::QMenu;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        QAction* action = activeAction();
+        if (action && action->isCheckable() && action->isEnabled()) {
+            action->trigger();
+            return;
+        }
+        QMenu::mouseReleaseEvent(event);
+    }
+};
 
 bool IsEnter(const QKeyEvent& key) { return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter; }
 
@@ -155,13 +178,14 @@ TBatchWindow::TBatchWindow(TBatchSession& session, TSoundCues& sounds, TErrorBox
     m_progressTick = new QTimer(this);
     connect(m_progressTick, &QTimer::timeout, this, &TBatchWindow::ShowProgress);
 
+    RestoreColumns();
     BuildColumnMenu();
     BuildActions();
     connect(m_table->horizontalHeader(), &QHeaderView::customContextMenuRequested, this,
             [this](const QPoint& at) { m_columnMenu->exec(m_table->horizontalHeader()->mapToGlobal(at)); });
-    for (int column = 0; column < m_model.columnCount(); ++column) {
-        m_table->setColumnHidden(column, !ShownAtFirst({static_cast<std::size_t>(column)}));
-    }
+    connect(m_table->horizontalHeader(), &QHeaderView::sectionMoved, this, &TBatchWindow::RememberColumns);
+    const QSize size = QSettings().value(SizeKey).toSize();
+    if (size.isValid()) resize(size);
     m_table->resizeColumnsToContents();
     FitColumns();
 
@@ -182,19 +206,54 @@ TBatchWindow::TBatchWindow(TBatchSession& session, TSoundCues& sounds, TErrorBox
     m_scan->setFocus();
 }
 
-TBatchWindow::~TBatchWindow() = default;
+TBatchWindow::~TBatchWindow()
+{
+    QSettings().setValue(SizeKey, size());
+}
+
+// The columns the operator chose, in their order, last time; the default
+// columns the first time.
+void TBatchWindow::RestoreColumns()
+{
+    const QStringList keys = QSettings().value(ColumnsKey).toStringList();
+    QHeaderView* header = m_table->horizontalHeader();
+    for (int column = 0; column < m_model.columnCount(); ++column) {
+        const TBatchColumn batchColumn{static_cast<std::size_t>(column)};
+        const bool shown = keys.isEmpty() ? ShownAtFirst(batchColumn) : keys.contains(FromUtf8(ColumnKey(batchColumn)));
+        m_table->setColumnHidden(column, !shown);
+    }
+    for (int place = 0; place < keys.size(); ++place) {
+        for (int column = 0; column < m_model.columnCount(); ++column) {
+            if (FromUtf8(ColumnKey({static_cast<std::size_t>(column)})) == keys[place]) {
+                header->moveSection(header->visualIndex(column), place);
+            }
+        }
+    }
+}
+
+void TBatchWindow::RememberColumns()
+{
+    QStringList keys;
+    const QHeaderView* header = m_table->horizontalHeader();
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int logical = header->logicalIndex(visual);
+        if (!header->isSectionHidden(logical)) keys << FromUtf8(ColumnKey({static_cast<std::size_t>(logical)}));
+    }
+    QSettings().setValue(ColumnsKey, keys);
+}
 
 void TBatchWindow::BuildColumnMenu()
 {
-    m_columnMenu = new QMenu(QStringLiteral("欄位"), this);
+    m_columnMenu = new TStayOpenMenu(QStringLiteral("欄位"), this);
     m_columnMenu->setObjectName(QStringLiteral("mnuColumns"));
     for (int column = 0; column < m_model.columnCount(); ++column) {
         const TBatchColumn batchColumn{static_cast<std::size_t>(column)};
         QAction* toggle = m_columnMenu->addAction(FromUtf8(ColumnTitle(batchColumn)));
         toggle->setCheckable(true);
-        toggle->setChecked(ShownAtFirst(batchColumn));
+        toggle->setChecked(!m_table->isColumnHidden(column));
         connect(toggle, &QAction::toggled, this, [this, column](bool shown) {
             m_table->setColumnHidden(column, !shown);
+            RememberColumns();
             if (shown) {
                 m_fittedRows = 0;
                 FitColumns();

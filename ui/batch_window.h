@@ -64,6 +64,8 @@ protected:
 private:
     void BuildActions();
     void BuildColumnMenu();
+    void RestoreColumns();
+    void RememberColumns();
     void ShowLanded(const QString& note);
     void FitColumns();
     TBatchTable ShownTable(bool selectedOnly) const;

@@ -12,6 +12,7 @@
 #include "ui/batch_table_model.h"
 #include "ui/code_displays.h"
 #include "ui/file_dialogs.h"
+#include "ui/on_screen.h"
 #include "ui/reader_field.h"
 #include "ui/utf8_text.h"
 
@@ -357,6 +358,7 @@ void TFRMTEST::N3Click()
 {
     TBatchWindow& batch = BatchWindow();
     batch.show();
+    FitOnScreen(batch);
     batch.raise();
     batch.activateWindow();
 }

@@ -19,4 +19,14 @@ void KeepOnScreen(QWidget& window)
     if (left != frame.left() || top != frame.top()) window.move(left, top);
 }
 
+void FitOnScreen(QWidget& window)
+{
+    const QScreen* screen = window.screen();
+    if (!screen) return;
+    const QSize frame = window.frameGeometry().size() - window.size();
+    const QSize fitting = window.size().boundedTo(screen->availableGeometry().size() - frame);
+    if (fitting != window.size()) window.resize(fitting);
+    KeepOnScreen(window);
+}
+
 } // namespace cardcode

@@ -11,4 +11,8 @@ namespace cardcode {
 // and with it the title bar, in view.
 void KeepOnScreen(QWidget& window);
 
+// Makes a window no larger than the free area of its screen, then keeps it
+// on screen: on a 1024×768 screen the close box of a wide window is in reach.
+void FitOnScreen(QWidget& window);
+
 } // namespace cardcode

@@ -305,6 +305,25 @@ TEST_F(ConvertCommand, XlsxHoldsEveryCodeAsTextUnderAFrozenHeader)
     EXPECT_EQ(cell(rows[2].toArray(), "W26場碼 (W26 facility code)")["value"].toString(), "077");
     for (const QJsonValue width : sheet["widths"].toArray()) EXPECT_GE(width.toDouble(), 6.0);
 }
+
+// The longest texts, the notes and flags, may all come late in a long list:
+// the column is wide enough for them all the same.
+TEST_F(ConvertCommand, XlsxFlagsColumnFitsFlagsFoundLateInTheList)
+{
+    QByteArray list;
+    for (int card = 1; card <= 1500; ++card) list += QByteArray::number(card) + '\n';
+    list += "1,234\n";
+    const QString output = folder.filePath("late.xlsx");
+    ASSERT_EQ(Convert({QStringLiteral("--format=xlsx"), QStringLiteral("-o"), output}, list).ExitCode, 1);
+
+    QProcess reader;
+    reader.start(QStringLiteral(CARDCODE_READ_XLSX), {output});
+    ASSERT_TRUE(reader.waitForFinished(60000));
+    const QJsonObject sheet = QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+    const QJsonArray header = sheet["rows"].toArray()[0].toArray();
+    ASSERT_EQ(header[5].toObject()["value"].toString(), QString::fromUtf8("標記 (flags)"));
+    EXPECT_GE(sheet["widths"].toArray()[5].toDouble(), 40.0);
+}
 #endif
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "window_fixture.h"
 
+#include "batch/batch_table.h"
 #include "ui/batch_window.h"
 
 #include <QAbstractItemModel>
@@ -9,7 +10,10 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
+#include <QScreen>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -71,11 +75,36 @@ protected:
     QTemporaryDir folder;
 };
 
-TEST_F(BatchWindowTest, TheMenuItemOpensIt)
+TEST_F(BatchWindowTest, TheMenuItemOpensItWithinTheScreen)
 {
     EXPECT_TRUE(batch.isVisible());
     EXPECT_EQ(batch.windowTitle(), QString::fromUtf8("批次轉換 - RFID 轉碼工具"));
     EXPECT_EQ(batch.focusWidget(), &InBatch("ediScan"));
+    // The offscreen screen is 800 by 600, narrower than the window's 1100.
+    EXPECT_TRUE(batch.screen()->availableGeometry().contains(batch.frameGeometry())) << batch.frameGeometry().width();
+}
+
+TEST_F(BatchWindowTest, TheColumnMenuStaysOpenAndTheChoiceIsKeptForTheNextWindow)
+{
+    QSettings().remove(QStringLiteral("batchWindow"));
+    auto* menu = batch.findChild<QMenu*>(QStringLiteral("mnuColumns"));
+    menu->popup(batch.mapToGlobal(QPoint(20, 20)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    QAction* card = menu->actions().at(6); // 卡號 (card), hidden at first
+    ASSERT_FALSE(card->isChecked());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(card).center());
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_TRUE(card->isChecked());
+    menu->close();
+
+    batch.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Find<QAction>("N3").trigger();
+    TBatchWindow& again = window.BatchWindow();
+    auto& table = *again.findChild<QTableView*>(QStringLiteral("tblCards"));
+    EXPECT_FALSE(table.isColumnHidden(6));
+    EXPECT_TRUE(table.isColumnHidden(static_cast<int>(AllBatchColumns().size()) - 1));
+    QSettings().remove(QStringLiteral("batchWindow"));
 }
 
 TEST_F(BatchWindowTest, EachScannedCardIsARowAndTheFocusStaysForTheNext)
