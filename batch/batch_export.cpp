@@ -3,71 +3,9 @@
 #include "batch/card_formats.h"
 
 #include <cstdio>
-#include <string_view>
 
 namespace cardcode {
 namespace {
-
-// "-5", "+12", "3.5": a spreadsheet reads these as the numbers they are.
-bool IsPlainNumber(std::string_view text)
-{
-    if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
-    const std::size_t point = text.find('.');
-    const auto digits = [](std::string_view part) {
-        return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
-    };
-    return point == std::string_view::npos ? digits(text) : digits(text.substr(0, point)) && digits(text.substr(point + 1));
-}
-
-// A cell a spreadsheet would take for a formula ("=HYPERLINK(...)", "@SUM(...)")
-// is written as text, behind the apostrophe spreadsheets themselves use.
-std::string DefusedCell(const std::string& text)
-{
-    if (text.empty() || std::string_view("=+-@\t\r").find(text.front()) == std::string_view::npos || IsPlainNumber(text)) {
-        return text;
-    }
-    return "'" + text;
-}
-
-std::string CsvField(const std::string& cell)
-{
-    const std::string text = DefusedCell(cell);
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    return quoted + '"';
-}
-
-std::string TsvField(std::string text)
-{
-    for (char& c : text) {
-        if (c == '\t' || c == '\r' || c == '\n') c = ' ';
-    }
-    return text;
-}
-
-template <typename Field>
-std::string Lines(const TBatchTable& table, bool withHeader, const char* separator, const char* lineEnd, Field field)
-{
-    std::string text;
-    const auto add = [&](const std::vector<std::string>& cells) {
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            if (i > 0) text += separator;
-            text += field(cells[i]);
-        }
-        text += lineEnd;
-    };
-    if (withHeader) {
-        std::vector<std::string> titles;
-        for (const TBatchColumn column : table.Columns) titles.push_back(ColumnTitle(column));
-        add(titles);
-    }
-    for (const std::size_t row : table.Rows) add(RowTexts(table.Batch, row, table.Columns, table.SourceNames));
-    return text;
-}
 
 void AppendJsonString(std::string& json, const std::string& text)
 {
@@ -195,14 +133,32 @@ std::vector<std::size_t> EveryRow(const TBatch& batch)
     return rows;
 }
 
+TTableCells CellsOf(const TBatchTable& table)
+{
+    TTableCells cells;
+    for (const TBatchColumn column : table.Columns) cells.Titles.push_back(ColumnTitle(column));
+    cells.RowCount = table.Rows.size();
+    cells.Row = [&table](std::size_t row) {
+        return RowTexts(table.Batch, table.Rows[row], table.Columns, table.SourceNames);
+    };
+    cells.MayBeWide = [&table](std::size_t row) { return NeedsAttention(table.Batch.Rows()[table.Rows[row]]); };
+    return cells;
+}
+
 std::string CsvText(const TBatchTable& table)
 {
-    return "\xEF\xBB\xBF" + Lines(table, true, ",", "\r\n", CsvField);
+    return CsvText(CellsOf(table));
 }
 
 std::string TsvText(const TBatchTable& table, bool withHeader)
 {
-    return Lines(table, withHeader, "\t", "\n", TsvField);
+    return TsvText(CellsOf(table), withHeader);
+}
+
+std::string WriteXlsx(const TBatchTable& table, const std::string& path, const std::string& scratchFolder,
+                      std::size_t rowsPerSheet)
+{
+    return WriteXlsx(CellsOf(table), "cards", path, scratchFolder, rowsPerSheet);
 }
 
 std::string JsonText(const TBatchTable& table)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "batch/table_cells.h"
+
 #include <string>
 #include <vector>
 
@@ -13,13 +15,12 @@ struct TTextTable {
     std::vector<std::vector<std::string>> Rows;
 };
 
-// As CsvText and TsvText of a batch: UTF-8 with a byte-order mark, RFC 4180
-// and CRLF; tabs and LF with the header row or without.
+TTableCells CellsOf(const TTextTable& table);
+
+// Written as TTableCells are: CSV, TSV, a workbook of sheets named "results".
 std::string CsvText(const TTextTable& table);
 std::string TsvText(const TTextTable& table, bool withHeader);
 
-// As WriteXlsx of a batch: every cell text, the header row frozen. Returns
-// an empty text or the reason it failed.
 std::string WriteXlsx(const TTextTable& table, const std::string& path, const std::string& scratchFolder);
 
 } // namespace cardcode

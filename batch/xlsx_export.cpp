@@ -1,4 +1,4 @@
-#include "batch/batch_export.h"
+#include "batch/table_cells.h"
 
 #include <xlsxwriter.h>
 
@@ -48,8 +48,8 @@ struct TWorkbookCloser {
 
 } // namespace
 
-std::string WriteXlsx(const TBatchTable& table, const std::string& path, const std::string& scratchFolder,
-                      std::size_t rowsPerSheet)
+std::string WriteXlsx(const TTableCells& table, const std::string& sheetName, const std::string& path,
+                      const std::string& scratchFolder, std::size_t rowsPerSheet)
 {
     // Row by row, with no table of shared strings: a large batch needs no
     // more memory than a row.
@@ -65,30 +65,29 @@ std::string WriteXlsx(const TBatchTable& table, const std::string& path, const s
     format_set_num_format(header, "@");
     format_set_bold(header);
 
-    std::vector<std::string> titles;
+    const std::vector<std::string>& titles = table.Titles;
     std::vector<double> widths;
-    for (const TBatchColumn column : table.Columns) {
-        titles.push_back(ColumnTitle(column));
-        widths.push_back(DisplayWidth(titles.back()));
-    }
+    for (const std::string& title : titles) widths.push_back(DisplayWidth(title));
     // The first rows, and the first rows with a flag or a note, whose texts
     // are the longest and may all come late in a list.
     std::size_t measured = 0, flagged = 0;
-    for (std::size_t i = 0; i < table.Rows.size() && (measured < RowsMeasured || flagged < RowsMeasured); ++i) {
-        const bool needsAttention = NeedsAttention(table.Batch.Rows()[table.Rows[i]]);
-        if (i >= RowsMeasured && (!needsAttention || flagged >= RowsMeasured)) continue;
+    for (std::size_t i = 0; i < table.RowCount && (measured < RowsMeasured || flagged < RowsMeasured); ++i) {
+        const bool mayBeWide = table.MayBeWide(i);
+        if (i >= RowsMeasured && (!mayBeWide || flagged >= RowsMeasured)) continue;
         ++measured;
-        flagged += needsAttention;
-        const std::vector<std::string> cells = RowTexts(table.Batch, table.Rows[i], table.Columns, table.SourceNames);
-        for (std::size_t c = 0; c < cells.size(); ++c) widths[c] = std::max(widths[c], DisplayWidth(cells[c]));
+        flagged += mayBeWide;
+        const std::vector<std::string> cells = table.Row(i);
+        for (std::size_t c = 0; c < cells.size() && c < widths.size(); ++c) {
+            widths[c] = std::max(widths[c], DisplayWidth(cells[c]));
+        }
     }
 
     // More rows than a sheet holds go on to further sheets, each under its
     // own header: "cards", "cards 2", and so on.
-    const std::size_t sheets = std::max<std::size_t>(1, (table.Rows.size() + rowsPerSheet - 1) / rowsPerSheet);
+    const std::size_t sheets = std::max<std::size_t>(1, (table.RowCount + rowsPerSheet - 1) / rowsPerSheet);
     lxw_error error = LXW_NO_ERROR;
     for (std::size_t s = 0; s < sheets && !error; ++s) {
-        const std::string name = s == 0 ? "cards" : "cards " + std::to_string(s + 1);
+        const std::string name = s == 0 ? sheetName : sheetName + " " + std::to_string(s + 1);
         lxw_worksheet* sheet = workbook_add_worksheet(workbook.get(), name.c_str());
         for (std::size_t c = 0; c < widths.size(); ++c) {
             const auto column = static_cast<lxw_col_t>(c);
@@ -98,10 +97,9 @@ std::string WriteXlsx(const TBatchTable& table, const std::string& path, const s
         for (std::size_t c = 0; c < titles.size() && !error; ++c) {
             error = worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(c), titles[c].c_str(), header);
         }
-        const std::size_t last = std::min(table.Rows.size(), (s + 1) * rowsPerSheet);
+        const std::size_t last = std::min(table.RowCount, (s + 1) * rowsPerSheet);
         for (std::size_t r = s * rowsPerSheet; r < last && !error; ++r) {
-            const std::vector<std::string> cells =
-                RowTexts(table.Batch, table.Rows[r], table.Columns, table.SourceNames);
+            const std::vector<std::string> cells = table.Row(r);
             const auto row = static_cast<lxw_row_t>(r - s * rowsPerSheet + 1);
             for (std::size_t c = 0; c < cells.size() && !error; ++c) {
                 if (cells[c].empty()) continue;

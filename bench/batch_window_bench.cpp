@@ -62,25 +62,18 @@ void ToggleFilter(benchmark::State& state)
 BENCHMARK(ToggleFilter)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
-// The peak of the process's resident memory since the last reset, in MiB.
-double PeakMebibytes()
+// A line of /proc/self/status in MiB: VmHWM, the peak of the resident
+// memory since the last reset, or VmRSS, the resident memory now.
+double StatusMebibytes(const QByteArray& field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly)) return 0;
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (line.startsWith(field + ':')) return line.mid(field.size() + 1).trimmed().split(' ').value(0).toDouble() / 1024.0;
     }
     return 0;
 }
-double ResidentMebibytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return 0;
-}
+
 void ResetPeak()
 {
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
@@ -95,11 +88,11 @@ void CopyEveryRow(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         ResetPeak();
-        const double before = ResidentMebibytes();
+        const double before = StatusMebibytes("VmRSS");
         state.ResumeTiming();
         batch.Window().CopyRows();
         state.PauseTiming();
-        state.counters["peak_MiB_above_start"] = PeakMebibytes() - before;
+        state.counters["peak_MiB_above_start"] = StatusMebibytes("VmHWM") - before;
         state.ResumeTiming();
     }
 }

@@ -2,7 +2,7 @@
 
 #include "batch/text_lines.h"
 #include "batch/text_table.h"
-#include "cli/platform/console.h"
+#include "cli/standard_streams.h"
 #include "files/saved_file.h"
 #include "files/xlsx_file.h"
 #include "match/number_match.h"
@@ -45,22 +45,6 @@ std::string JsonText(const QJsonDocument& json)
     return text + "\n]\n";
 }
 
-void WriteText(const std::string& text)
-{
-    switch (WriteToConsole(stdout, text)) {
-    case TConsoleWrite::Written: return;
-    case TConsoleWrite::Failed:
-        throw TFileError(QStringLiteral("standard output"), QStringLiteral("the console window took no text"));
-    case TConsoleWrite::NotAConsole: break;
-    }
-    const QByteArray bytes = QByteArray::fromStdString(text);
-    QFile standardOutput;
-    if (!standardOutput.open(stdout, QIODevice::WriteOnly) || standardOutput.write(bytes) != bytes.size() ||
-        !standardOutput.flush()) {
-        throw TFileError(QStringLiteral("standard output"), standardOutput.errorString());
-    }
-}
-
 void Write(const TFrameArguments& arguments, const TCommandResult& result)
 try {
     if (arguments.Format == TOutputFormat::Xlsx) {
@@ -74,22 +58,12 @@ try {
     default: text = TsvText(result.Table, true); break;
     }
     if (arguments.Output.isEmpty()) {
-        WriteText(text);
+        WriteToStandardOutput(text);
     } else {
         SaveWholeFile(arguments.Output, QByteArray::fromStdString(text));
     }
 } catch (const TFileError& error) {
     throw TCommandError("cannot write '" + error.Path.toStdString() + "': " + error.Reason.toStdString());
-}
-
-QByteArray ReadInput(const QString& input)
-try {
-    if (input != QLatin1String("-")) return ReadWholeFile(input);
-    QFile standardInput;
-    if (!standardInput.open(stdin, QIODevice::ReadOnly)) throw TFileError(input, standardInput.errorString());
-    return standardInput.readAll();
-} catch (const TFileError& error) {
-    throw TCommandError("cannot read '" + error.Path.toStdString() + "': " + error.Reason.toStdString());
 }
 
 std::string Trimmed(std::string_view text)

@@ -4,6 +4,7 @@
 #include "cli/arguments.h"
 #include "cli/frame_commands.h"
 #include "cli/platform/console.h"
+#include "cli/standard_streams.h"
 #include "cli/platform/utf8_locale.h"
 #include "files/saved_file.h"
 #include "files/xlsx_file.h"
@@ -34,24 +35,6 @@ void SayError(const std::string& message)
     Say(stderr, "cardcode-convert: " + message + "\n");
 }
 
-[[noreturn]] void Fail(const char* doing, const TFileError& error)
-{
-    throw TCommandError(std::string("cannot ") + doing + " '" + error.Path.toStdString() +
-                        "': " + error.Reason.toStdString());
-}
-
-QByteArray ReadInput(const QString& input)
-{
-    try {
-        if (input != QLatin1String("-")) return ReadWholeFile(input);
-        QFile standardInput;
-        if (!standardInput.open(stdin, QIODevice::ReadOnly)) throw TFileError(input, standardInput.errorString());
-        return standardInput.readAll();
-    } catch (const TFileError& error) {
-        Fail("read", error);
-    }
-}
-
 void WriteOutput(const TConvertArguments& arguments, const TBatchTable& table)
 try {
     if (arguments.Format == TOutputFormat::Xlsx) {
@@ -64,24 +47,13 @@ try {
     case TOutputFormat::Json: text = JsonText(table); break;
     default: text = TsvText(table, true); break;
     }
-    const QByteArray bytes = QByteArray::fromStdString(text);
-    if (!arguments.Output.isEmpty()) {
-        SaveWholeFile(arguments.Output, bytes);
-        return;
-    }
-    switch (WriteToConsole(stdout, text)) {
-    case TConsoleWrite::Written: return;
-    case TConsoleWrite::Failed:
-        throw TFileError(QStringLiteral("standard output"), QStringLiteral("the console window took no text"));
-    case TConsoleWrite::NotAConsole: break;
-    }
-    QFile standardOutput;
-    if (!standardOutput.open(stdout, QIODevice::WriteOnly) || standardOutput.write(bytes) != bytes.size() ||
-        !standardOutput.flush()) {
-        throw TFileError(QStringLiteral("standard output"), standardOutput.errorString());
+    if (arguments.Output.isEmpty()) {
+        WriteToStandardOutput(text);
+    } else {
+        SaveWholeFile(arguments.Output, QByteArray::fromStdString(text));
     }
 } catch (const TFileError& error) {
-    Fail("write", error);
+    throw TCommandError("cannot write '" + error.Path.toStdString() + "': " + error.Reason.toStdString());
 }
 
 int Convert(const TConvertArguments& arguments)
