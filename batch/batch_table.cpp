@@ -3,6 +3,9 @@
 #include "batch/card_formats.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <thread>
+#include <tuple>
 
 namespace cardcode {
 namespace {
@@ -163,6 +166,55 @@ std::vector<std::string> RowTexts(const TBatch& batch, std::size_t row, const st
         }
     }
     return texts;
+}
+
+std::vector<std::size_t> SortedRows(const TBatch& batch, std::vector<std::size_t> rows, TBatchColumn column,
+                                    bool descending, const std::vector<std::string>& sourceNames)
+{
+    const auto sortBy = [&](const auto& keyOf) {
+        std::vector<std::size_t> places(rows.size());
+        for (std::size_t i = 0; i < places.size(); ++i) places[i] = i;
+        std::stable_sort(places.begin(), places.end(), [&](std::size_t a, std::size_t b) {
+            return descending ? keyOf(b) < keyOf(a) : keyOf(a) < keyOf(b);
+        });
+        std::vector<std::size_t> sorted(rows.size());
+        for (std::size_t i = 0; i < places.size(); ++i) sorted[i] = rows[places[i]];
+        return sorted;
+    };
+    if (column == TBatchColumn::Of(TRowColumn::Line)) {
+        return sortBy([&](std::size_t i) {
+            const TBatchRow& row = batch.Rows()[rows[i]];
+            return std::make_tuple(row.Source, row.Line);
+        });
+    }
+    if (column == TBatchColumn::Of(TRowColumn::Card)) {
+        return sortBy([&](std::size_t i) {
+            const TCardReading& reading = batch.Rows()[rows[i]].Reading;
+            const bool card = reading.Status == TReadStatus::Converted && reading.Form == TCardForm::Integer;
+            return card ? reading.Value : std::int64_t{-1};
+        });
+    }
+    // A code's text costs a conversion: the texts are made on two threads,
+    // each of a code by itself.
+    std::vector<std::string> keys(rows.size());
+    const auto makeKeys = [&](std::size_t first, std::size_t last) {
+        for (std::size_t i = first; i < last; ++i) {
+            if (!column.IsFormat()) {
+                keys[i] = RowTexts(batch, rows[i], {column}, sourceNames).front();
+                continue;
+            }
+            const TCardFormat& format = CardFormats[column.FormatIndex()];
+            const TCardReading& reading = batch.Rows()[rows[i]].Reading;
+            if (reading.Status == TReadStatus::Converted && format.BitsNeeded <= reading.KnownBits) {
+                keys[i] = format.Text(BuildCardCodes(reading.Value));
+            }
+        }
+    };
+    const std::size_t half = rows.size() / 2;
+    std::thread other(makeKeys, half, rows.size());
+    makeKeys(0, half);
+    other.join();
+    return sortBy([&](std::size_t i) -> const std::string& { return keys[i]; });
 }
 
 } // namespace cardcode

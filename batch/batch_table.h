@@ -49,6 +49,12 @@ std::vector<std::string> RowTexts(const TBatch& batch, std::size_t row, const st
 // nothing.
 std::string NoteText(const TCardReading& reading);
 
+// The rows in the order of a column's texts, or of their numbers for the
+// line and the card; rows alike keep their order, so the order of arrival
+// stays beneath any sort.
+std::vector<std::size_t> SortedRows(const TBatch& batch, std::vector<std::size_t> rows, TBatchColumn column,
+                                    bool descending, const std::vector<std::string>& sourceNames);
+
 // "重覆 第3行; 衝突 第5行 (SOCA八碼、卡威門禁機)": the row's note and flags in words.
 std::string FlagsText(const TBatch& batch, std::size_t row, const std::vector<std::string>& sourceNames);
 

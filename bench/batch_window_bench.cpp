@@ -62,6 +62,23 @@ void ToggleFilter(benchmark::State& state)
 BENCHMARK(ToggleFilter)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
+// The table sorted by a column (its index in the table), and drawn.
+void SortByColumn(benchmark::State& state)
+{
+    TLargeBatch batch(1000000);
+    auto* table = batch.Window().findChild<QTableView*>(QStringLiteral("tblCards"));
+    for (auto _ : state) {
+        table->sortByColumn(static_cast<int>(state.range(0)), Qt::DescendingOrder);
+        batch.Window().grab();
+        state.PauseTiming();
+        table->sortByColumn(-1, Qt::AscendingOrder);
+        state.ResumeTiming();
+    }
+}
+// The card's ABA code (8H10D), and the flags.
+BENCHMARK(SortByColumn)->Arg(8)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
 // A line of /proc/self/status in MiB: VmHWM, the peak of the resident
 // memory since the last reset, or VmRSS, the resident memory now.
 double StatusMebibytes(const QByteArray& field)

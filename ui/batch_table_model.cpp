@@ -38,15 +38,15 @@ void TBatchTableModel::AddRows(std::vector<TBatchRow> rows)
     if (rows.empty()) return;
     // The batch takes the rows before the views hear of them: when memory
     // runs out there, the batch is as it was and the views have seen nothing.
-    if (m_onlyAttention) {
+    if (m_onlyAttention || m_sortColumn >= 0) {
         beginResetModel();
         try {
             m_batch.Add(std::move(rows));
+            ShowRows();
         } catch (...) {
             endResetModel();
             throw;
         }
-        m_shownRows = static_cast<int>(m_batch.AttentionRows().size());
         endResetModel();
         return;
     }
@@ -65,6 +65,7 @@ void TBatchTableModel::Clear()
     beginResetModel();
     m_batch.Clear();
     m_sourceNames.clear();
+    m_sorted.clear();
     m_shownRows = 0;
     endResetModel();
 }
@@ -73,7 +74,7 @@ std::size_t TBatchTableModel::RemoveSampleCards()
 {
     beginResetModel();
     const std::size_t removed = m_batch.RemoveSampleCards();
-    m_shownRows = static_cast<int>(m_onlyAttention ? m_batch.AttentionRows().size() : m_batch.Rows().size());
+    ShowRows();
     endResetModel();
     return removed;
 }
@@ -83,13 +84,38 @@ void TBatchTableModel::SetOnlyAttention(bool onlyAttention)
     if (onlyAttention == m_onlyAttention) return;
     beginResetModel();
     m_onlyAttention = onlyAttention;
-    m_shownRows = static_cast<int>(m_onlyAttention ? m_batch.AttentionRows().size() : m_batch.Rows().size());
+    ShowRows();
     endResetModel();
+}
+
+void TBatchTableModel::sort(int column, Qt::SortOrder order)
+{
+    beginResetModel();
+    m_sortColumn = column < columnCount() ? column : -1;
+    m_sortOrder = order;
+    ShowRows();
+    endResetModel();
+}
+
+// Called between a reset's begin and end.
+void TBatchTableModel::ShowRows()
+{
+    m_sorted.clear();
+    m_shownRows = static_cast<int>(m_onlyAttention ? m_batch.AttentionRows().size() : m_batch.Rows().size());
+    if (m_sortColumn < 0) return;
+    std::vector<std::size_t> rows = m_onlyAttention ? m_batch.AttentionRows() : std::vector<std::size_t>();
+    if (!m_onlyAttention) {
+        rows.resize(m_batch.Rows().size());
+        for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = i;
+    }
+    m_sorted = SortedRows(m_batch, std::move(rows), m_columns[static_cast<std::size_t>(m_sortColumn)],
+                          m_sortOrder == Qt::DescendingOrder, m_sourceNames);
 }
 
 std::size_t TBatchTableModel::BatchRow(int row) const
 {
     const auto shown = static_cast<std::size_t>(row);
+    if (!m_sorted.empty()) return m_sorted[shown];
     return m_onlyAttention ? m_batch.AttentionRows()[shown] : shown;
 }
 

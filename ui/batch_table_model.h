@@ -13,8 +13,10 @@ namespace cardcode {
 // The batch as the window's table: a column for every column of
 // AllBatchColumns() (which of them show, and in what order, is the view's
 // header's business), and a row for every row of the batch, or only for
-// the rows that need the operator's attention. That second view is the
-// batch's own list, so switching costs nothing however long the batch.
+// the rows that need the operator's attention, in the order they came or
+// sorted by a column. The rows that need attention are the batch's own
+// list, so switching costs nothing however long the batch; a sorted table
+// is sorted again as rows arrive.
 class TBatchTableModel : public QAbstractTableModel {
 public:
     explicit TBatchTableModel(QObject* parent = nullptr);
@@ -31,6 +33,8 @@ public:
     std::size_t RemoveSampleCards();
 
     void SetOnlyAttention(bool onlyAttention);
+    // Column -1 is the order of arrival.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
     bool OnlyAttention() const { return m_onlyAttention; }
     // The batch's row shown in a row of the table.
     std::size_t BatchRow(int row) const;
@@ -44,8 +48,13 @@ public:
 
 private:
     TBatch m_batch;
+    void ShowRows();
+
     int m_shownRows = 0; // the batch's rows the views have been told of
     bool m_onlyAttention = false;
+    int m_sortColumn = -1;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+    std::vector<std::size_t> m_sorted; // the rows shown, when sorted
     std::vector<std::string> m_sourceNames;
     std::vector<TBatchColumn> m_columns = AllBatchColumns();
 };

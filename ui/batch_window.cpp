@@ -49,7 +49,7 @@ constexpr int ProgressTickMilliseconds = 100;
 // Columns are fitted to what arrives from this many of the newest rows: a
 // long list's codes are all as wide as its first.
 constexpr std::size_t FittedRows = 2000;
-constexpr int WidestColumn = 480;
+constexpr int WidestColumn = 640;
 
 const QString CsvFilter = QStringLiteral("CSV (匯入門禁軟體) (*.csv)");
 const QString XlsxFilter = QStringLiteral("Excel 活頁簿 (.xlsx) (*.xlsx)");
@@ -163,6 +163,10 @@ TBatchWindow::TBatchWindow(TBatchSession& session, TSoundCues& sounds, TErrorBox
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->horizontalHeader()->setSectionsMovable(true);
     m_table->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    // A click on a header sorts by that column; the order of arrival is
+    // where a table starts.
+    m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    m_table->setSortingEnabled(true);
     m_table->installEventFilter(this);
     layout->addWidget(m_table, 1);
     setCentralWidget(central);
@@ -499,8 +503,10 @@ TBatchTable TBatchWindow::ShownTable(bool selectedOnly) const
         table.Rows.reserve(static_cast<std::size_t>(m_model.rowCount()));
         for (int row = 0; row < m_model.rowCount(); ++row) table.Rows.push_back(m_model.BatchRow(row));
     } else {
-        for (const QModelIndex& index : selected) table.Rows.push_back(m_model.BatchRow(index.row()));
-        std::sort(table.Rows.begin(), table.Rows.end());
+        std::vector<int> shown;
+        for (const QModelIndex& index : selected) shown.push_back(index.row());
+        std::sort(shown.begin(), shown.end());
+        for (const int row : shown) table.Rows.push_back(m_model.BatchRow(row));
     }
     return table;
 }

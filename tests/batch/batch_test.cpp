@@ -1,4 +1,5 @@
 #include "batch/batch.h"
+#include "batch/batch_export.h"
 #include "batch/batch_table.h"
 #include "batch/card_formats.h"
 
@@ -217,6 +218,24 @@ TEST(BatchCodes, TheFramesAreWhatW26AndW34ReadersSendForTheCard)
     // Facility 0x017B has seven ones, so the even parity bit in front is 1;
     // card 0x11D7 has eight, so the odd parity bit behind is 1 too.
     EXPECT_EQ(code(KnownCodes(ReadCardLine("0x017B11D7")), "w34Frame"), "202F623AF");
+}
+
+TEST(BatchTable, SortedRowsFollowAColumnAndKeepTheOrderOfArrivalBetweenEquals)
+{
+    const BatchOf b({"42", "x", "1234567890", "7", "42", "077,30211"}, false);
+    const auto sorted = [&](TBatchColumn column, bool descending) {
+        std::vector<std::size_t> lines;
+        for (const std::size_t row : SortedRows(b.batch, EveryRow(b.batch), column, descending, {})) {
+            lines.push_back(b.batch.Rows()[row].Line);
+        }
+        return lines;
+    };
+    // Codes by their text: the no-number row has none and comes first.
+    EXPECT_EQ(sorted(TBatchColumn::Format(1), false), (std::vector<std::size_t>{2, 6, 4, 1, 5, 3}));
+    EXPECT_EQ(sorted(TBatchColumn::Format(1), true), (std::vector<std::size_t>{3, 1, 5, 4, 2, 6}));
+    // The card by its value, not its text; lines by their number.
+    EXPECT_EQ(sorted(TBatchColumn::Of(TRowColumn::Card), false), (std::vector<std::size_t>{2, 6, 4, 1, 5, 3}));
+    EXPECT_EQ(sorted(TBatchColumn::Of(TRowColumn::Line), true), (std::vector<std::size_t>{6, 5, 4, 3, 2, 1}));
 }
 
 TEST(BatchTable, RowsReadInWordsInEveryColumn)

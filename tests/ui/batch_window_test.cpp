@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -173,6 +174,59 @@ TEST_F(BatchWindowTest, AFileThatIsNotUtf8IsReadAsBig5)
     ASSERT_EQ(Table().rowCount(), 1);
     EXPECT_EQ(Cell(0, "輸入"), QString::fromUtf8("1234567890,王小明"));
     EXPECT_TRUE(InBatch<QLabel>("lblSummary").text().contains(QString::fromUtf8("卡號,姓名")));
+}
+
+TEST_F(BatchWindowTest, ScannedCardsShowWholeInAFreshWindow)
+{
+    Scan("1234567890");
+    Scan("1,234");
+    auto& table = InBatch<QTableView>("tblCards");
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < Table().columnCount(); ++column) {
+            if (table.isColumnHidden(column)) continue;
+            const QString text = Table().index(row, column).data().toString();
+            EXPECT_GE(table.columnWidth(column), table.fontMetrics().horizontalAdvance(text))
+                << Table().headerData(column, Qt::Horizontal).toString().toStdString() << ": " << text.toStdString();
+        }
+    }
+}
+
+TEST_F(BatchWindowTest, ABinaryFileAndAnEmptyFileEachGiveTheirOneLine)
+{
+    const auto write = [&](const char* name, const QByteArray& bytes) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    };
+    QByteArray picture("\xFF\xD8\xFF\xE0\0\x10JFIF\0", 11);
+    for (int i = 0; i < 4096; ++i) picture += static_cast<char>(i * 7 % 256);
+    batch.OpenFile(write("photo.jpg", picture));
+    WaitForLoading();
+    batch.OpenFile(write("empty.txt", "\r\n"));
+    WaitForLoading();
+    EXPECT_EQ(Table().rowCount(), 0);
+    ASSERT_EQ(errors.shown.size(), 2);
+    EXPECT_TRUE(errors.shown[0].endsWith(QString::fromUtf8("|無法讀取「photo.jpg」:不是文字清單 (含有二進位資料),未讀入")))
+        << errors.shown[0].toStdString();
+    EXPECT_TRUE(errors.shown[1].endsWith(QString::fromUtf8("|無法讀取「empty.txt」:清單是空的,沒有卡號")))
+        << errors.shown[1].toStdString();
+}
+
+TEST_F(BatchWindowTest, AClickOnAHeaderSortsByThatColumnAndTheCopyFollowsIt)
+{
+    for (const char* card : {"42", "1234567890", "7"}) Scan(card);
+    auto& table = InBatch<QTableView>("tblCards");
+    QHeaderView& header = *table.horizontalHeader();
+    const int aba = 8;
+    QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, QPoint(header.sectionViewportPosition(aba) + 5, 5));
+    EXPECT_EQ(Cell(0, "ABA碼"), "0000000007");
+    EXPECT_EQ(Cell(2, "ABA碼"), "1234567890");
+    QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, QPoint(header.sectionViewportPosition(aba) + 5, 5));
+    EXPECT_EQ(Cell(0, "ABA碼"), "1234567890");
+    table.clearSelection();
+    batch.CopyRows();
+    EXPECT_TRUE(QApplication::clipboard()->text().section('\n', 1, 1).contains("1234567890"));
 }
 
 TEST_F(BatchWindowTest, AFileThatCannotBeReadIsReportedAndAddsNothing)
