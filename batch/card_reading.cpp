@@ -235,8 +235,8 @@ std::string AmbiguityText(const TCardReading& reading)
     const std::string card = std::to_string(reading.Value);
     const std::string facilityCard =
         Padded(reading.FacilityCardValue >> 16, 3) + "," + Padded(reading.FacilityCardValue & 0xFFFF, 5);
-    return "有歧義:可讀成卡號 " + card + " (請寫成 " + Padded(reading.Value, 10) + "),或場碼,卡號 " + facilityCard +
-           " (請寫成 \"" + facilityCard + "\")";
+    return "有歧義:卡號 " + card + " (寫成 " + Padded(reading.Value, 10) + ") 或場碼,卡號 " + facilityCard + " (寫成 \"" +
+           facilityCard + "\")";
 }
 
 } // namespace cardcode

@@ -47,9 +47,10 @@ namespace {
 constexpr int ProgressDelayMilliseconds = 1000;
 constexpr int ProgressTickMilliseconds = 100;
 // Columns are fitted to what arrives from this many of the newest rows: a
-// long list's codes are all as wide as its first.
+// long list's codes are all as wide as its first. A long note or input is
+// cut at the widest column, whole in its tooltip, so the codes stay in view.
 constexpr std::size_t FittedRows = 2000;
-constexpr int WidestColumn = 640;
+constexpr int WidestColumn = 440;
 
 const QString CsvFilter = QStringLiteral("CSV (匯入門禁軟體) (*.csv)");
 const QString XlsxFilter = QStringLiteral("Excel 活頁簿 (.xlsx) (*.xlsx)");

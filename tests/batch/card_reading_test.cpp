@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Ambiguity, NamesBothReadingsAndHowToWriteEach)
 {
     EXPECT_EQ(AmbiguityText(ReadCardLine("1,234")),
-              "有歧義:可讀成卡號 1234 (請寫成 0000001234),或場碼,卡號 001,00234 (請寫成 \"001,00234\")");
+              "有歧義:卡號 1234 (寫成 0000001234) 或場碼,卡號 001,00234 (寫成 \"001,00234\")");
     // Either way of writing reads one way only.
     EXPECT_EQ(ReadCardLine("0000001234").Value, 1234);
     EXPECT_EQ(ReadCardLine("\"001,00234\",李四").Value, 1 << 16 | 234);

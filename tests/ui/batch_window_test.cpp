@@ -183,7 +183,10 @@ TEST_F(BatchWindowTest, ScannedCardsShowWholeInAFreshWindow)
     auto& table = InBatch<QTableView>("tblCards");
     for (int row = 0; row < 2; ++row) {
         for (int column = 0; column < Table().columnCount(); ++column) {
-            if (table.isColumnHidden(column)) continue;
+            // Notes are whole in their tooltips; a column of them stops short of
+            // pushing the codes off the screen.
+            const QString title = Table().headerData(column, Qt::Horizontal).toString();
+            if (table.isColumnHidden(column) || title == QString::fromUtf8("標記")) continue;
             const QString text = Table().index(row, column).data().toString();
             EXPECT_GE(table.columnWidth(column), table.fontMetrics().horizontalAdvance(text))
                 << Table().headerData(column, Qt::Horizontal).toString().toStdString() << ": " << text.toStdString();
