@@ -4,6 +4,7 @@
 #include "ui/batch_window.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -190,8 +191,10 @@ TEST(HistoryFile, HoldsEveryCardAfterTheProgramIsKilled)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("CARDCODE_HISTORY_CHILD"), folder.path());
     child.setProcessEnvironment(environment);
-    QStringList arguments = QCoreApplication::arguments().mid(1);
-    arguments << QStringLiteral("--gtest_filter=HistoryChild.*");
+    // The child shows its windows where these tests do (Qt takes -platform
+    // out of the arguments it leaves).
+    const QStringList arguments = {QStringLiteral("-platform"), QGuiApplication::platformName(),
+                                   QStringLiteral("--gtest_filter=HistoryChild.*")};
     child.start(QCoreApplication::applicationFilePath(), arguments);
     ASSERT_TRUE(child.waitForStarted());
     QByteArray said;
