@@ -2,6 +2,7 @@
 #include "batch/batch_export.h"
 #include "batch/text_lines.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -18,8 +19,9 @@ void Require(bool condition)
 } // namespace
 
 // Any bytes as a list file: every non-empty line is a row or the header,
-// each row keeps its line as given, a flag names an earlier row that it
-// should, and every table of the rows can be written.
+// each row keeps its line as given, a repeat names an earlier row with the
+// same card as far as both forms know it, a clash a different card flagged
+// back, and every table of the rows can be written.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string text = cardcode::DecodeListText(std::string_view(reinterpret_cast<const char*>(data), size));
@@ -34,15 +36,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     cardcode::TBatch batch;
     batch.Add(std::move(read.Rows));
     const auto& rows = batch.Rows();
+    // Two readings agree in every bit both of their forms know.
+    const auto agree = [](const cardcode::TCardReading& a, const cardcode::TCardReading& b) {
+        const int bits = std::min(a.KnownBits, b.KnownBits);
+        const std::uint64_t mask = bits >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << bits) - 1;
+        return ((static_cast<std::uint64_t>(a.Value) ^ static_cast<std::uint64_t>(b.Value)) & mask) == 0;
+    };
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (rows[i].RepeatOf) {
-            const cardcode::TBatchRow& first = rows.at(*rows[i].RepeatOf);
-            Require(*rows[i].RepeatOf < i && first.Reading.Form == rows[i].Reading.Form &&
-                    first.Reading.Value == rows[i].Reading.Value);
-        }
-        for (const auto& clash : {rows[i].Clash32, rows[i].Clash24}) {
-            if (!clash) continue;
-            Require(*clash < i && !batch.SharedFormats(i, *clash).empty());
+        if (rows[i].RepeatOf) Require(*rows[i].RepeatOf < i && agree(rows.at(*rows[i].RepeatOf).Reading, rows[i].Reading));
+        for (const auto clash : {&cardcode::TBatchRow::Clash32, &cardcode::TBatchRow::Clash24}) {
+            if (!(rows[i].*clash)) continue;
+            const std::size_t other = *(rows[i].*clash);
+            // A clash is a different card, and both rows are flagged.
+            Require(other != i && (rows.at(other).*clash).has_value() && !agree(rows[other].Reading, rows[i].Reading) &&
+                    !batch.SharedFormats(i, other).empty());
         }
     }
     const std::vector<std::string> names{"list"};
