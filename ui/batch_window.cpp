@@ -68,7 +68,7 @@ const QString ColumnsKey = QStringLiteral("batchWindow/columns");
 const QString SizeKey = QStringLiteral("batchWindow/size");
 
 // The column menu stays open while the operator ticks one column after
-// another.
+// another, by mouse or by Space or Enter.
 class TStayOpenMenu : public QMenu {
 public:
     using QMenu::QMenu;
@@ -76,12 +76,21 @@ public:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override
     {
+        if (!TickActive()) QMenu::mouseReleaseEvent(event);
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool ticks = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (!ticks || !TickActive()) QMenu::keyPressEvent(event);
+    }
+
+private:
+    bool TickActive()
+    {
         QAction* action = activeAction();
-        if (action && action->isCheckable() && action->isEnabled()) {
-            action->trigger();
-            return;
-        }
-        QMenu::mouseReleaseEvent(event);
+        if (!action || !action->isCheckable() || !action->isEnabled()) return false;
+        action->trigger();
+        return true;
     }
 };
 

@@ -22,8 +22,9 @@ TRun Convert(const QStringList& arguments, const QByteArray& input = QByteArray(
     process.write(input);
     process.closeWriteChannel();
     EXPECT_TRUE(process.waitForFinished(30000));
+    // Windows ends the error line with CR LF.
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
-            process.readAllStandardError()};
+            process.readAllStandardError().replace("\r\n", "\n")};
 }
 
 QJsonDocument Json(const TRun& run) { return QJsonDocument::fromJson(run.Output); }

@@ -93,7 +93,8 @@ TEST_F(BatchWindowTest, TheColumnMenuStaysOpenAndTheChoiceIsKeptForTheNextWindow
     ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
     QAction* card = menu->actions().at(6); // 卡號 (card), hidden at first
     ASSERT_FALSE(card->isChecked());
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(card).center());
+    menu->setActiveAction(card);
+    QTest::keyClick(menu, Qt::Key_Space);
     EXPECT_TRUE(menu->isVisible());
     EXPECT_TRUE(card->isChecked());
     menu->close();
