@@ -24,6 +24,22 @@ void EraseRowsFrom(Map& map, std::size_t first) noexcept
     }
 }
 
+// In each group, the first row and the first that differs from it in what
+// the group compares: one of the two differs from a new row too.
+template <typename Groups, typename Differs, typename Clash>
+void FlagInGroup(Groups& groups, std::uint32_t key, std::size_t row, Differs differs, Clash clash)
+{
+    const auto [entry, isNewGroup] = groups.try_emplace(key, typename Groups::mapped_type{row, std::nullopt});
+    if (isNewGroup) return;
+    auto& group = entry->second;
+    if (differs(group.First)) {
+        clash(group.First);
+        if (!group.FirstDifferent) group.FirstDifferent = row;
+    } else if (group.FirstDifferent) {
+        clash(*group.FirstDifferent);
+    }
+}
+
 } // namespace
 
 bool NeedsAttention(const TBatchRow& row)
@@ -85,8 +101,9 @@ std::size_t TBatch::Add(std::vector<TBatchRow> rows)
 void TBatch::ForgetFrom(std::size_t first) noexcept
 {
     EraseRowsFrom(m_wholeCards, first);
+    EraseRowsFrom(m_tags, first);
     for (auto* cards : {&m_halves, &m_facilityCards, &m_known32, &m_known24}) EraseRowsFrom(*cards, first);
-    for (auto* groups : {&m_low32, &m_low24}) {
+    for (auto* groups : {&m_low32, &m_low24, &m_tagW34, &m_tagW26}) {
         for (auto entry = groups->begin(); entry != groups->end();) {
             TGroup& group = entry->second;
             if (group.First >= first) {
@@ -152,6 +169,10 @@ void TBatch::Flag(std::size_t index)
 {
     TBatchRow& row = m_rows[index];
     if (!IsCard(row)) return;
+    if (row.Tag) {
+        FlagTag(index);
+        return;
+    }
     const TCardReading card = row.Reading;
     const std::uint32_t low32 = Low32(card);
     const std::uint32_t low24 = low32 & 0xFFFFFF;
@@ -181,23 +202,30 @@ void TBatch::Flag(std::size_t index)
     if (card.KnownBits >= 32) m_known32.try_emplace(low32, index);
     m_known24.try_emplace(low24, index);
 
-    // In each group, the first row and the first that differs from it in
-    // what the group compares: one of the two differs from this row too.
     const auto flagIn = [&](auto& groups, std::uint32_t key, auto compared, std::optional<std::size_t> TBatchRow::*clash) {
-        const auto [entry, isNewGroup] = groups.try_emplace(key, TGroup{index, std::nullopt});
-        if (isNewGroup) return;
-        TGroup& group = entry->second;
-        if (compared(m_rows[group.First].Reading) != compared(card)) {
-            Clash(index, group.First, clash);
-            if (!group.FirstDifferent) group.FirstDifferent = index;
-        } else if (group.FirstDifferent) {
-            Clash(index, *group.FirstDifferent, clash);
-        }
+        FlagInGroup(
+            groups, key, index, [&](std::size_t other) { return compared(m_rows[other].Reading) != compared(card); },
+            [&](std::size_t other) { Clash(index, other, clash); });
     };
     if (card.Form == TCardForm::Integer) {
         flagIn(m_low32, low32, [](const TCardReading& r) { return r.Value; }, &TBatchRow::Clash32);
     }
     if (card.KnownBits >= 32) flagIn(m_low24, low24, Low32, &TBatchRow::Clash24);
+}
+
+// A tag repeats the first row of its EPC, and clashes with another tag
+// whose W34 or W26 is the same: the controller takes one for the other.
+void TBatch::FlagTag(std::size_t index)
+{
+    TBatchRow& row = m_rows[index];
+    const auto [first, isNew] = m_tags.try_emplace(row.Tag->Epc, index);
+    if (!isNew) row.RepeatOf = first->second;
+    const auto otherTag = [&](std::size_t other) { return m_rows[other].Tag->Epc != row.Tag->Epc; };
+    const auto clash = [&](std::optional<std::size_t> TBatchRow::*which) {
+        return [this, index, which](std::size_t other) { Clash(index, other, which); };
+    };
+    FlagInGroup(m_tagW34, Low32(row.Reading), index, otherTag, clash(&TBatchRow::Clash32));
+    FlagInGroup(m_tagW26, row.Tag->W26, index, otherTag, clash(&TBatchRow::Clash24));
 }
 
 std::vector<std::string> KnownCodes(const TCardReading& reading)

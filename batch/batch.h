@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,19 @@
 #include <vector>
 
 namespace cardcode {
+
+// What a UHF reader sends for a tag, on a row read off one. The row's card
+// is the 4 bytes the reader sends as W34; as W26 it sends 3, which need not
+// be the card's low 24 bits (a reader set to another start byte, or to
+// reverse the bytes). Rows are the same tag by their EPC, whatever they
+// send.
+struct TTagSent {
+    std::string Epc; // the tag's bytes
+    std::uint32_t W26 = 0;
+    std::string W26Bytes; // the bytes taken, in hex, in the order sent
+    std::string W34Bytes;
+    std::string Error; // why the line is no tag; empty for a tag
+};
 
 struct TBatchRow {
     std::size_t Source = 0; // which input of the batch the line came from
@@ -29,6 +43,10 @@ struct TBatchRow {
     // card it clashes with.
     std::optional<std::size_t> Clash32;
     std::optional<std::size_t> Clash24;
+
+    // Only on a row read off a UHF tag. Its clashes are another tag's: the
+    // same W34 number (Clash32) or the same W26 (Clash24).
+    std::shared_ptr<const TTagSent> Tag;
 };
 
 // The rows one input gives before they join a batch, and the header line
@@ -85,6 +103,7 @@ private:
     };
 
     void Flag(std::size_t row);
+    void FlagTag(std::size_t row);
     void Clash(std::size_t row, std::size_t other, std::optional<std::size_t> TBatchRow::*clash);
     // Undoes every flag and key from the row on, without allocating.
     void ForgetFrom(std::size_t first) noexcept;
@@ -101,6 +120,10 @@ private:
     // Whole cards by their low 32 bits; cards knowing 32 bits by their low 24.
     std::unordered_map<std::uint32_t, TGroup> m_low32;
     std::unordered_map<std::uint32_t, TGroup> m_low24;
+    // Tags: the first row of each EPC, and tags by what W34 and W26 send.
+    std::unordered_map<std::string, std::size_t> m_tags;
+    std::unordered_map<std::uint32_t, TGroup> m_tagW34;
+    std::unordered_map<std::uint32_t, TGroup> m_tagW26;
     std::size_t m_firstAdded = 0;
     std::vector<std::size_t> m_flaggedEarlier;
     mutable std::vector<std::size_t> m_attention;

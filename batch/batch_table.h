@@ -1,6 +1,7 @@
 #pragma once
 
 #include "batch/batch.h"
+#include "batch/card_formats.h"
 
 #include <string>
 #include <string_view>
@@ -13,20 +14,35 @@ namespace cardcode {
 enum class TRowColumn { Source, Line, Input, Status, Form, Flags, Card };
 inline constexpr std::size_t RowColumnCount = 7;
 
-// A column of the table: a TRowColumn, or after them the format of that
-// index in CardFormats.
+// What rows read off UHF tags have besides: what a W26 reader sends, and
+// the bytes a W34 reader sends (the row's card).
+enum class TTagColumn { W26Taken, W26, W26Frame, W34Taken }; // Taken: the bytes taken, in hex
+inline constexpr std::size_t TagColumnCount = 4;
+
+// A column of the table: a TRowColumn, the format of that index in
+// CardFormats after them, or a TTagColumn after those.
 struct TBatchColumn {
     std::size_t Index;
 
     static TBatchColumn Of(TRowColumn column) { return {static_cast<std::size_t>(column)}; }
     static TBatchColumn Format(std::size_t format) { return {RowColumnCount + format}; }
-    bool IsFormat() const { return Index >= RowColumnCount; }
+    static TBatchColumn Of(TTagColumn column)
+    {
+        return {RowColumnCount + CardFormats.size() + static_cast<std::size_t>(column)};
+    }
+    bool IsFormat() const { return Index >= RowColumnCount && Index < RowColumnCount + CardFormats.size(); }
+    bool IsTag() const { return Index >= RowColumnCount + CardFormats.size(); }
     std::size_t FormatIndex() const { return Index - RowColumnCount; }
+    TTagColumn TagColumn() const { return static_cast<TTagColumn>(Index - RowColumnCount - CardFormats.size()); }
     bool operator==(TBatchColumn other) const { return Index == other.Index; }
 };
 
-// Every column, in the order a new table shows them.
+// Every column of a list of cards, in the order a new table shows them.
 std::vector<TBatchColumn> AllBatchColumns();
+// Every column of a list of UHF tags: the rows' own, what a W26 and a W34
+// reader send, and the W34 card in each format that does not stand for a
+// W26 reader's bytes.
+std::vector<TBatchColumn> AllTagColumns();
 
 // "SOCA八碼 (W26 FC,CN)": the Chinese and the English name, for file headers.
 std::string ColumnTitle(TBatchColumn column);

@@ -1,3 +1,4 @@
+#include "batch/batch.h"
 #include "batch/text_lines.h"
 #include "uhf/tag_row.h"
 
@@ -27,16 +28,15 @@ std::string ScannedTags(std::int64_t lines)
 }
 
 // From the text to the flagged rows of the UHF window and of --uhf, with a
-// start byte set.
+// start byte set and the bytes reversed.
 void TagRowsFromText(benchmark::State& state)
 {
     const std::string text = ScannedTags(state.range(0));
     const TUhfOptions options{false, 5, true, false};
     for (auto _ : state) {
-        std::vector<std::string> lines;
-        for (const std::string_view line : SplitLines(text)) lines.emplace_back(line);
-        const std::vector<std::vector<std::string>> rows = TagRows(lines, options);
-        benchmark::DoNotOptimize(rows.data());
+        TBatch tags;
+        tags.Add(ReadTagLines(SplitLines(text), 0, options));
+        benchmark::DoNotOptimize(tags.Rows().data());
     }
 }
 BENCHMARK(TagRowsFromText)->Arg(100000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

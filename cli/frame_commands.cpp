@@ -167,16 +167,17 @@ TCommandResult ReadTags(const QStringList& operands, const TUhfOptions& options)
 {
     const QStringList inputs = operands.isEmpty() ? QStringList{QStringLiteral("-")} : operands;
     TCommandResult result;
-    for (const TTagColumn& column : TagColumns) result.Table.Titles.emplace_back(column.Title);
-    std::vector<std::string> lines;
+    for (const TTagTableColumn& column : TagColumns) result.Table.Titles.emplace_back(column.Title);
+    TBatch tags;
+    std::vector<std::string> names;
     for (const QString& input : inputs) {
         const std::string text = DecodeListText(ReadInput(input).toStdString());
-        for (const std::string_view line : SplitLines(text)) {
-            std::string given = Trimmed(line);
-            if (!given.empty()) lines.push_back(std::move(given));
-        }
+        tags.Add(ReadTagLines(SplitLines(text), names.size(), options));
+        names.push_back(input.toStdString());
     }
-    result.Table.Rows = TagRows(lines, options);
+    for (std::size_t row = 0; row < tags.Rows().size(); ++row) {
+        result.Table.Rows.push_back(TagRowTexts(tags, row, names));
+    }
     QJsonArray rows;
     for (const std::vector<std::string>& cells : result.Table.Rows) {
         result.Complete = result.Complete && cells.back().empty();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "batch/batch.h"
 #include "uhf/uhf_tag.h"
 
 #include <array>
@@ -9,15 +10,24 @@
 
 namespace cardcode {
 
-struct TTagColumn {
+// A line a UHF reader typed, as a row of a batch: its card is the 4 bytes
+// a W34 reader sends, and it carries the 3 a W26 reader sends. A line that
+// is no tag is a row that says why.
+TBatchRow ReadTagLine(std::string_view line, const TUhfOptions& options);
+
+// The tags of one input: every line with something on it, numbered as the
+// input's lines are.
+std::vector<TBatchRow> ReadTagLines(const std::vector<std::string_view>& lines, std::size_t source,
+                                    const TUhfOptions& options);
+
+struct TTagTableColumn {
     std::string_view Key;   // for programs: JSON keys
     std::string_view Title; // for tables and file headers
 };
 
-// A tag's row, as the UHF window and cardcode-convert --uhf show it: the
-// tag, what a W26 and a W34 reader send for it, its flags, and why a line
-// is no tag.
-inline constexpr std::array<TTagColumn, 9> TagColumns = {{
+// A tag's row, as cardcode-convert --uhf gives it: the tag, what a W26 and
+// a W34 reader send for it, its flags, and why a line is no tag.
+inline constexpr std::array<TTagTableColumn, 9> TagColumns = {{
     {"tag", "標籤 (tag)"},
     {"w26Bytes", "W26位元組 (w26Bytes)"},
     {"w26", "W26場碼,卡號 (w26)"},
@@ -30,10 +40,7 @@ inline constexpr std::array<TTagColumn, 9> TagColumns = {{
 }};
 inline constexpr std::size_t TagFlagsColumn = 7;
 
-// The rows of a pile of tags, read with the reader's settings. Flags, as a
-// batch flags cards: 重覆 (repeat), the same EPC as an earlier row; 衝突
-// (clash), another EPC that the controller takes for this one, by the same
-// W26 or W34 number. Rows are named by their number from 1.
-std::vector<std::vector<std::string>> TagRows(const std::vector<std::string>& lines, const TUhfOptions& options);
+// A row of a batch of tags in TagColumns. sourceNames names each input.
+std::vector<std::string> TagRowTexts(const TBatch& tags, std::size_t row, const std::vector<std::string>& sourceNames);
 
 } // namespace cardcode

@@ -72,7 +72,7 @@ private:
 };
 
 TBatchSession::TBatchSession(TErrorBox& errors, THistoryFile* history, QObject* parent)
-    : QObject(parent), m_errors(errors), m_history(history), m_model(new TBatchTableModel(this))
+    : QObject(parent), m_errors(errors), m_history(history), m_model(new TBatchTableModel(AllBatchColumns(), this))
 {
 }
 

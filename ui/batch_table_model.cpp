@@ -25,7 +25,10 @@ const QColor NotConvertedColor(0xEE, 0xEE, 0xEE);
 
 } // namespace
 
-TBatchTableModel::TBatchTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+TBatchTableModel::TBatchTableModel(std::vector<TBatchColumn> columns, QObject* parent)
+    : QAbstractTableModel(parent), m_columns(std::move(columns))
+{
+}
 
 std::size_t TBatchTableModel::AddSource(const std::string& name)
 {

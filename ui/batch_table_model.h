@@ -10,18 +10,20 @@
 
 namespace cardcode {
 
-// The batch as the window's table: a column for every column of
-// AllBatchColumns() (which of them show, and in what order, is the view's
-// header's business), and a row for every row of the batch, or only for
+// A batch as a window's table: a column for every column it is given
+// (which of them show, and in what order, is the view's header's business), and a row for every row of the batch, or only for
 // the rows that need the operator's attention, in the order they came or
 // sorted by a column. The rows that need attention are the batch's own
 // list, so switching costs nothing however long the batch; a sorted table
 // is sorted again as rows arrive.
 class TBatchTableModel : public QAbstractTableModel {
 public:
-    explicit TBatchTableModel(QObject* parent = nullptr);
+    // The columns it has, in order: AllBatchColumns() for cards,
+    // AllTagColumns() for UHF tags.
+    explicit TBatchTableModel(std::vector<TBatchColumn> columns, QObject* parent = nullptr);
 
     const TBatch& Batch() const { return m_batch; }
+    const std::vector<TBatchColumn>& Columns() const { return m_columns; }
     const std::vector<std::string>& SourceNames() const { return m_sourceNames; }
 
     // A new input, by the name rows from it are shown with; rows read from
@@ -56,7 +58,7 @@ private:
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     std::vector<std::size_t> m_sorted; // the rows shown, when sorted
     std::vector<std::string> m_sourceNames;
-    std::vector<TBatchColumn> m_columns = AllBatchColumns();
+    std::vector<TBatchColumn> m_columns;
 };
 
 } // namespace cardcode

@@ -6,6 +6,7 @@
 #include "files/xlsx_file.h"
 #include "ui/batch_session.h"
 #include "ui/batch_table_model.h"
+#include "ui/batch_table_view.h"
 #include "ui/file_dialogs.h"
 #include "ui/reader_field.h"
 #include "ui/utf8_text.h"
@@ -18,20 +19,15 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QMimeData>
-#include <QMouseEvent>
 #include <QProgressBar>
 #include <QSettings>
 #include <QStatusBar>
-#include <QStringList>
 #include <QStyle>
-#include <QTableView>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -46,11 +42,6 @@ namespace {
 // Reading a list is quick; only one that takes longer shows its progress.
 constexpr int ProgressDelayMilliseconds = 1000;
 constexpr int ProgressTickMilliseconds = 100;
-// Columns are fitted to what arrives from this many of the newest rows: a
-// long list's codes are all as wide as its first. A long note or input is
-// cut at the widest column, whole in its tooltip, so the codes stay in view.
-constexpr std::size_t FittedRows = 2000;
-constexpr int WidestColumn = 440;
 
 const QString CsvFilter = QStringLiteral("CSV (匯入門禁軟體) (*.csv)");
 const QString XlsxFilter = QStringLiteral("Excel 活頁簿 (.xlsx) (*.xlsx)");
@@ -64,77 +55,9 @@ bool ShownAtFirst(TBatchColumn column)
     return !(column == TBatchColumn::Of(TRowColumn::Card));
 }
 
-const QString ColumnsKey = QStringLiteral("batchWindow/columns");
 const QString SizeKey = QStringLiteral("batchWindow/size");
 
-// The column menu stays open while the operator ticks one column after
-// another, by mouse or by Space or Enter.
-class TStayOpenMenu : public QMenu {
-public:
-    using QMenu::QMenu;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (!TickActive()) QMenu::mouseReleaseEvent(event);
-    }
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        const bool ticks = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-        if (!ticks || !TickActive()) QMenu::keyPressEvent(event);
-    }
-
-private:
-    bool TickActive()
-    {
-        QAction* action = activeAction();
-        if (!action || !action->isCheckable() || !action->isEnabled()) return false;
-        action->trigger();
-        return true;
-    }
-};
-
 bool IsEnter(const QKeyEvent& key) { return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter; }
-
-void AppendHtmlEscaped(std::string& html, std::string_view text)
-{
-    for (const char c : text) {
-        switch (c) {
-        case '&': html += "&amp;"; break;
-        case '<': html += "&lt;"; break;
-        case '>': html += "&gt;"; break;
-        case '"': html += "&quot;"; break;
-        default: html += c;
-        }
-    }
-}
-
-// An HTML table for spreadsheets, its cells taken as text so that their
-// leading zeros survive the paste: one style rule for the whole table, as
-// Excel reads it (mso-number-format), so that a copy grows with its text
-// and no more. Every line is a row, an empty one too.
-std::string HtmlTable(std::string_view tsv)
-{
-    std::string html = "<html><head><meta charset=\"utf-8\"><style>td{mso-number-format:\"\\@\";}</style>"
-                       "</head><body><table>";
-    html.reserve(tsv.size() * 2);
-    while (!tsv.empty()) {
-        const std::size_t end = std::min(tsv.find('\n'), tsv.size());
-        std::string_view line = tsv.substr(0, end);
-        tsv.remove_prefix(std::min(end + 1, tsv.size()));
-        html += "<tr>";
-        for (;;) {
-            const std::size_t tab = line.find('\t');
-            html += "<td>";
-            AppendHtmlEscaped(html, line.substr(0, tab));
-            html += "</td>";
-            if (tab == std::string_view::npos) break;
-            line.remove_prefix(tab + 1);
-        }
-        html += "</tr>";
-    }
-    return html + "</table></body></html>";
-}
 
 } // namespace
 
@@ -162,21 +85,8 @@ TBatchWindow::TBatchWindow(TBatchSession& session, TSoundCues& sounds, TErrorBox
     scanRow->addWidget(m_scan, 1);
     layout->addLayout(scanRow);
 
-    m_table = new QTableView(central);
+    m_table = new TBatchTableView(m_model, QStringLiteral("batchWindow"), ShownAtFirst, central);
     m_table->setObjectName(QStringLiteral("tblCards"));
-    m_table->setModel(&m_model);
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setWordWrap(false);
-    m_table->verticalHeader()->hide();
-    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
-    m_table->horizontalHeader()->setSectionsMovable(true);
-    m_table->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
-    // A click on a header sorts by that column; the order of arrival is
-    // where a table starts.
-    m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    m_table->setSortingEnabled(true);
     m_table->installEventFilter(this);
     layout->addWidget(m_table, 1);
     setCentralWidget(central);
@@ -192,16 +102,9 @@ TBatchWindow::TBatchWindow(TBatchSession& session, TSoundCues& sounds, TErrorBox
     m_progressTick = new QTimer(this);
     connect(m_progressTick, &QTimer::timeout, this, &TBatchWindow::ShowProgress);
 
-    RestoreColumns();
-    BuildColumnMenu();
     BuildActions();
-    connect(m_table->horizontalHeader(), &QHeaderView::customContextMenuRequested, this,
-            [this](const QPoint& at) { m_columnMenu->exec(m_table->horizontalHeader()->mapToGlobal(at)); });
-    connect(m_table->horizontalHeader(), &QHeaderView::sectionMoved, this, &TBatchWindow::RememberColumns);
     const QSize size = QSettings().value(SizeKey).toSize();
     if (size.isValid()) resize(size);
-    m_table->resizeColumnsToContents();
-    FitColumns();
 
     connect(&m_session, &TBatchSession::Landed, this, &TBatchWindow::ShowLanded);
     connect(&m_session, &TBatchSession::ScanLanded, this, [this](bool flagged) {
@@ -223,57 +126,6 @@ TBatchWindow::TBatchWindow(TBatchSession& session, TSoundCues& sounds, TErrorBox
 TBatchWindow::~TBatchWindow()
 {
     QSettings().setValue(SizeKey, size());
-}
-
-// The columns the operator chose, in their order, last time; the default
-// columns the first time.
-void TBatchWindow::RestoreColumns()
-{
-    const QStringList keys = QSettings().value(ColumnsKey).toStringList();
-    QHeaderView* header = m_table->horizontalHeader();
-    for (int column = 0; column < m_model.columnCount(); ++column) {
-        const TBatchColumn batchColumn{static_cast<std::size_t>(column)};
-        const bool shown = keys.isEmpty() ? ShownAtFirst(batchColumn) : keys.contains(FromUtf8(ColumnKey(batchColumn)));
-        m_table->setColumnHidden(column, !shown);
-    }
-    for (int place = 0; place < keys.size(); ++place) {
-        for (int column = 0; column < m_model.columnCount(); ++column) {
-            if (FromUtf8(ColumnKey({static_cast<std::size_t>(column)})) == keys[place]) {
-                header->moveSection(header->visualIndex(column), place);
-            }
-        }
-    }
-}
-
-void TBatchWindow::RememberColumns()
-{
-    QStringList keys;
-    const QHeaderView* header = m_table->horizontalHeader();
-    for (int visual = 0; visual < header->count(); ++visual) {
-        const int logical = header->logicalIndex(visual);
-        if (!header->isSectionHidden(logical)) keys << FromUtf8(ColumnKey({static_cast<std::size_t>(logical)}));
-    }
-    QSettings().setValue(ColumnsKey, keys);
-}
-
-void TBatchWindow::BuildColumnMenu()
-{
-    m_columnMenu = new TStayOpenMenu(QStringLiteral("欄位"), this);
-    m_columnMenu->setObjectName(QStringLiteral("mnuColumns"));
-    for (int column = 0; column < m_model.columnCount(); ++column) {
-        const TBatchColumn batchColumn{static_cast<std::size_t>(column)};
-        QAction* toggle = m_columnMenu->addAction(FromUtf8(ColumnTitle(batchColumn)));
-        toggle->setCheckable(true);
-        toggle->setChecked(!m_table->isColumnHidden(column));
-        connect(toggle, &QAction::toggled, this, [this, column](bool shown) {
-            m_table->setColumnHidden(column, !shown);
-            RememberColumns();
-            if (shown) {
-                m_fittedRows = 0;
-                FitColumns();
-            }
-        });
-    }
 }
 
 void TBatchWindow::BuildActions()
@@ -315,7 +167,7 @@ void TBatchWindow::BuildActions()
     auto* columns = new QToolButton(tools);
     columns->setObjectName(QStringLiteral("btnColumns"));
     columns->setText(QStringLiteral("欄位"));
-    columns->setMenu(m_columnMenu);
+    columns->setMenu(m_table->ColumnMenu());
     columns->setPopupMode(QToolButton::InstantPopup);
     tools->addWidget(columns);
     m_onlyAttention = tools->addAction(QStringLiteral("只顯示需注意的列"));
@@ -426,49 +278,18 @@ void TBatchWindow::ClearAsked()
         if (answer != QMessageBox::Yes) return;
     }
     m_session.Clear();
-    m_fittedRows = 0;
-    m_table->resizeColumnsToContents();
+    m_table->ForgetFit();
     ShowSummary();
     ShowProgress();
 }
 
 void TBatchWindow::ShowLanded(const QString& note)
 {
-    FitColumns();
+    m_table->FitColumns();
     m_table->scrollToBottom();
     ShowSummary(note);
     ShowProgress();
     emit Loaded();
-}
-
-// Each column at least as wide as its widest text, measured on the rows
-// not measured yet (the newest of them only: a long list's codes are all as
-// wide as its first); columns never narrow while rows arrive, so the table
-// holds still under the operator's eyes.
-void TBatchWindow::FitColumns()
-{
-    const TBatch& batch = m_model.Batch();
-    const std::size_t rows = batch.Rows().size();
-    const std::size_t first = std::max(m_fittedRows, rows > FittedRows ? rows - FittedRows : 0);
-    m_fittedRows = rows;
-    std::vector<TBatchColumn> columns;
-    for (int column = 0; column < m_model.columnCount(); ++column) {
-        if (!m_table->isColumnHidden(column)) columns.push_back({static_cast<std::size_t>(column)});
-    }
-    std::vector<std::string> widest(columns.size());
-    for (std::size_t row = first; row < rows; ++row) {
-        std::vector<std::string> texts = RowTexts(batch, row, columns, m_model.SourceNames());
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            if (texts[i].size() > widest[i].size()) widest[i] = std::move(texts[i]);
-        }
-    }
-    const QFontMetrics metrics = m_table->fontMetrics();
-    constexpr int Padding = 16;
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        const int column = static_cast<int>(columns[i].Index);
-        const int width = std::min(WidestColumn, metrics.horizontalAdvance(FromUtf8(widest[i]).left(200)) + Padding);
-        if (width > m_table->columnWidth(column)) m_table->setColumnWidth(column, width);
-    }
 }
 
 void TBatchWindow::ShowProgress()
@@ -500,38 +321,11 @@ void TBatchWindow::SetOnlyAttention(bool onlyAttention)
     m_model.SetOnlyAttention(onlyAttention);
 }
 
-TBatchTable TBatchWindow::ShownTable(bool selectedOnly) const
-{
-    TBatchTable table{m_model.Batch(), m_model.SourceNames(), {}, {}};
-    const QHeaderView* header = m_table->horizontalHeader();
-    for (int visual = 0; visual < header->count(); ++visual) {
-        const int logical = header->logicalIndex(visual);
-        if (!header->isSectionHidden(logical)) table.Columns.push_back({static_cast<std::size_t>(logical)});
-    }
-    const QModelIndexList selected = selectedOnly ? m_table->selectionModel()->selectedRows() : QModelIndexList();
-    if (selected.isEmpty()) {
-        table.Rows.reserve(static_cast<std::size_t>(m_model.rowCount()));
-        for (int row = 0; row < m_model.rowCount(); ++row) table.Rows.push_back(m_model.BatchRow(row));
-    } else {
-        std::vector<int> shown;
-        for (const QModelIndex& index : selected) shown.push_back(index.row());
-        std::sort(shown.begin(), shown.end());
-        for (const int row : shown) table.Rows.push_back(m_model.BatchRow(row));
-    }
-    return table;
-}
-
 void TBatchWindow::CopyRows()
 {
-    std::size_t rows = 0;
+    std::size_t rows = m_table->RowsToCopy();
     try {
-        const TBatchTable table = ShownTable(true);
-        rows = table.Rows.size();
-        const std::string tsv = TsvText(table, true);
-        auto* mime = new QMimeData;
-        mime->setData(QStringLiteral("text/html"), QByteArray::fromStdString(HtmlTable(tsv)));
-        mime->setText(FromUtf8(tsv));
-        QApplication::clipboard()->setMimeData(mime);
+        rows = m_table->CopyRows();
     } catch (const std::bad_alloc&) {
         m_errors.ShowError(ApplicationTitle(QCoreApplication::applicationFilePath()),
                            QStringLiteral("記憶體不足,無法複製這 %1 列;請改用匯出").arg(rows));
@@ -544,7 +338,7 @@ void TBatchWindow::CopyRows()
 bool TBatchWindow::Export(const QString& path, const std::function<void(const TBatchTable&)>& save)
 {
     try {
-        save(ShownTable(false));
+        save(m_table->ShownTable(false));
     } catch (const TFileError& error) {
         m_errors.ShowError(ApplicationTitle(QCoreApplication::applicationFilePath()),
                            QStringLiteral("無法寫入「%1」:%2").arg(error.Path, error.Reason));

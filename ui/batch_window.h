@@ -12,7 +12,6 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QTableView;
 class QTimer;
 class QProgressBar;
 
@@ -20,6 +19,7 @@ namespace cardcode {
 
 class TBatchSession;
 class TBatchTableModel;
+class TBatchTableView;
 struct TBatchTable;
 
 // 批次轉換: a day's cards in one table, flagged for repeats and clashes,
@@ -63,12 +63,7 @@ protected:
 
 private:
     void BuildActions();
-    void BuildColumnMenu();
-    void RestoreColumns();
-    void RememberColumns();
     void ShowLanded(const QString& note);
-    void FitColumns();
-    TBatchTable ShownTable(bool selectedOnly) const;
     bool Export(const QString& path, const std::function<void(const TBatchTable&)>& save);
     bool ExportTo(const QString& path);
     void ShowSummary(const QString& note = QString());
@@ -85,13 +80,11 @@ private:
     TLogLines m_logLines;
     TBatchTableModel& m_model;
     QLineEdit* m_scan;
-    QTableView* m_table;
+    TBatchTableView* m_table;
     QLabel* m_summary;
     QProgressBar* m_progress;
     QTimer* m_progressTick;
-    QMenu* m_columnMenu = nullptr;
     QAction* m_onlyAttention = nullptr;
-    std::size_t m_fittedRows = 0; // the rows the columns' widths have seen
 };
 
 } // namespace cardcode

@@ -1,25 +1,24 @@
 #include "ui/uhf_window.h"
 
-#include "batch/batch.h"
-#include "batch/batch_table.h"
+#include "batch/batch_export.h"
 #include "batch/text_lines.h"
 #include "batch/text_table.h"
 #include "files/saved_file.h"
 #include "files/xlsx_file.h"
 #include "match/number_match.h"
 #include "uhf/tag_row.h"
+#include "ui/batch_table_model.h"
+#include "ui/batch_table_view.h"
+#include "ui/file_dialogs.h"
 #include "ui/reader_field.h"
 #include "ui/utf8_text.h"
 #include "wiegand/wiegand_formats.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
-#include <QColor>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -29,34 +28,33 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QKeyEvent>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <charconv>
+#include <new>
 
 namespace cardcode {
 namespace {
 
 constexpr int LongestTagBytes = 62;
-// Where the eleven formats stand in CardFormats, after the card's hex.
-constexpr std::size_t FirstElevenFormat = 1;
-constexpr std::size_t ElevenFormats = 11;
 
-// As the batch window marks repeats and clashes.
-const QColor RepeatColor(0xFF, 0xE0, 0xB2);
-const QColor ClashColor(0xFF, 0xCD, 0xD2);
+const QString CsvFilter = QStringLiteral("CSV (匯入門禁軟體) (*.csv)");
+const QString XlsxFilter = QStringLiteral("Excel 活頁簿 (.xlsx) (*.xlsx)");
 
 // The reader's settings, kept from one session to the next.
 QSettings Settings() { return QSettings(QStringLiteral("cardcode"), QStringLiteral("cardcode")); }
 
-std::string Trimmed(std::string_view text)
+// Shown by default: all but where a row came from and the card's hex (a
+// tag's card is its 4 bytes, shown beside W34).
+bool ShownAtFirst(TBatchColumn column)
 {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
+    return !(column == TBatchColumn::Of(TRowColumn::Source)) && !(column.IsFormat() && CardFormats[column.FormatIndex()].Key == "hex");
 }
 
 void Fill(QTableWidget& table, const TTextTable& rows)
@@ -96,7 +94,8 @@ std::optional<std::uint64_t> Decimal(const QString& text)
 
 } // namespace
 
-TUhfWindow::TUhfWindow(TErrorBox& errors, QWidget* parent) : QMainWindow(parent, Qt::Window), m_errors(errors)
+TUhfWindow::TUhfWindow(TErrorBox& errors, QWidget* parent)
+    : QMainWindow(parent, Qt::Window), m_errors(errors), m_model(new TBatchTableModel(AllTagColumns(), this))
 {
     setWindowTitle(QStringLiteral("UHF轉換 - RFID 轉碼工具"));
     auto* tabs = new QTabWidget;
@@ -105,8 +104,9 @@ TUhfWindow::TUhfWindow(TErrorBox& errors, QWidget* parent) : QMainWindow(parent,
     tabs->addTab(BuildFramesTab(), QStringLiteral("韋根框"));
     tabs->addTab(BuildFinderTab(), QStringLiteral("比對"));
     setCentralWidget(tabs);
-    resize(960, 560);
-    ShowTags();
+    resize(1024, 600);
+    ShowByteMap();
+    ShowSummary();
     m_tagInput->setFocus();
 }
 
@@ -164,30 +164,48 @@ QWidget* TUhfWindow::BuildTagsTab()
     auto* input = new QHBoxLayout;
     input->addWidget(m_tagInput, 1);
     input->addWidget(button("btnOpen", QStringLiteral("開啟檔案…"), [this] {
-        const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("開啟標籤清單"), QString(),
-                                                          QStringLiteral("文字檔 (*.txt *.csv);;所有檔案 (*)"));
+        const QString path = AskOpenPath(this, QStringLiteral("開啟標籤清單"),
+                                         QStringLiteral("標籤清單 (*.txt *.csv);;所有檔案 (*)"));
         if (!path.isEmpty()) OpenFile(path);
     }));
     input->addWidget(button("btnCopy", QStringLiteral("複製"), [this] { CopyRows(); }));
-    input->addWidget(button("btnCsv", QStringLiteral("匯出 CSV…"), [this] {
-        const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("匯出 CSV"), QStringLiteral("UHF標籤.csv"),
-                                                          QStringLiteral("CSV (*.csv)"));
-        if (!path.isEmpty()) ExportCsv(path);
+    input->addWidget(button("btnExport", QStringLiteral("匯出…"), [this] {
+        const QString path = AskSavePath(this, QStringLiteral("匯出"), QStringLiteral("UHF標籤.csv"),
+                                         CsvFilter + QStringLiteral(";;") + XlsxFilter);
+        if (path.isEmpty()) return;
+        if (path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive)) {
+            ExportXlsx(path);
+        } else {
+            ExportCsv(path);
+        }
     }));
-    input->addWidget(button("btnXlsx", QStringLiteral("匯出 Excel…"), [this] {
-        const QString path = QFileDialog::getSaveFileName(
-            this, QStringLiteral("匯出 Excel"), QStringLiteral("UHF標籤.xlsx"), QStringLiteral("Excel (*.xlsx)"));
-        if (!path.isEmpty()) ExportXlsx(path);
-    }));
+    m_tagTable = new TBatchTableView(*m_model, QStringLiteral("uhfWindow"), ShownAtFirst);
+    m_tagTable->setObjectName(QStringLiteral("tblTags"));
+    m_tagTable->installEventFilter(this);
+    auto* columns = new QToolButton;
+    columns->setObjectName(QStringLiteral("btnColumns"));
+    columns->setText(QStringLiteral("欄位"));
+    columns->setMenu(m_tagTable->ColumnMenu());
+    columns->setPopupMode(QToolButton::InstantPopup);
+    input->addWidget(columns);
+    auto* onlyAttention = new QCheckBox(QStringLiteral("只顯示需注意的列"));
+    onlyAttention->setObjectName(QStringLiteral("chkOnlyAttention"));
+    onlyAttention->setToolTip(QStringLiteral("重覆、衝突與不是標籤的列"));
+    connect(onlyAttention, &QCheckBox::toggled, m_model, &TBatchTableModel::SetOnlyAttention);
+    input->addWidget(onlyAttention);
     input->addWidget(button("btnClear", QStringLiteral("清除"), [this] {
-        m_tags.clear();
-        ShowTags();
+        m_inputs.clear();
+        m_model->Clear();
+        m_tagTable->ForgetFit();
+        ShowByteMap();
+        ShowSummary();
     }));
 
     m_byteMap = new QLabel;
     m_byteMap->setObjectName(QStringLiteral("lblByteMap"));
     m_byteMap->setTextFormat(Qt::RichText);
-    m_tagTable = ReadOnlyTable("tblTags");
+    m_summary = new QLabel;
+    m_summary->setObjectName(QStringLiteral("lblSummary"));
 
     auto* tab = new QWidget;
     auto* layout = new QVBoxLayout(tab);
@@ -195,6 +213,7 @@ QWidget* TUhfWindow::BuildTagsTab()
     layout->addLayout(input);
     layout->addWidget(m_byteMap);
     layout->addWidget(m_tagTable, 1);
+    layout->addWidget(m_summary);
     return tab;
 }
 
@@ -287,77 +306,122 @@ void TUhfWindow::OptionsChanged()
     settings.setValue(QStringLiteral("uhf/start"), m_start->value());
     settings.setValue(QStringLiteral("uhf/reverse"), m_reverse->isChecked());
     settings.setValue(QStringLiteral("uhf/invert"), m_invert->isChecked());
-    ShowTags();
+    ReadTagsAgain();
 }
 
+bool TUhfWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_tagTable && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        CopyRows();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// A line at a time is a reader scanning: a run of scans is one input, its
+// lines numbered as they came.
 void TUhfWindow::AddTags(const QString& text)
 {
+    if (text.trimmed().isEmpty()) return;
     const std::string utf8 = text.toStdString();
-    for (const std::string_view line : SplitLines(utf8)) {
-        std::string tag = Trimmed(line);
-        if (!tag.empty()) m_tags.push_back(std::move(tag));
+    const bool scanned = SplitLines(utf8).size() == 1;
+    if (scanned && !m_inputs.empty() && m_inputs.back().Scanned) {
+        m_inputs.back().Text += "\n" + utf8;
+    } else {
+        const QString name = scanned ? QStringLiteral("掃描") : QStringLiteral("貼上");
+        m_inputs.push_back({name.toStdString(), utf8, scanned});
+        m_model->AddSource(m_inputs.back().Name);
     }
-    ShowTags();
+    if (scanned) {
+        // Only the new line: the rows before it are flagged already.
+        TBatchRow row = ReadTagLine(utf8, Options());
+        if (row.Input.empty()) return;
+        row.Source = m_inputs.size() - 1;
+        row.Line = SplitLines(m_inputs.back().Text).size();
+        std::vector<TBatchRow> rows;
+        rows.push_back(std::move(row));
+        try {
+            m_model->AddRows(std::move(rows));
+        } catch (const std::bad_alloc&) {
+            m_errors.ShowError(ApplicationTitle(QCoreApplication::applicationFilePath()),
+                               QStringLiteral("記憶體不足,無法再加入標籤"));
+        }
+        m_tagTable->FitColumns();
+        m_tagTable->scrollToBottom();
+        ShowByteMap();
+        ShowSummary();
+        return;
+    }
+    AddInput(m_inputs.size() - 1);
 }
 
 void TUhfWindow::OpenFile(const QString& path)
 {
     try {
-        AddTags(FromUtf8(DecodeListText(ReadWholeFile(path).toStdString())));
+        const std::string text = DecodeListText(ReadWholeFile(path).toStdString());
+        m_inputs.push_back({QFileInfo(path).fileName().toStdString(), text, false});
+        m_model->AddSource(m_inputs.back().Name);
+        AddInput(m_inputs.size() - 1);
     } catch (const TFileError& error) {
         m_errors.ShowError(ApplicationTitle(QCoreApplication::applicationFilePath()),
                            QStringLiteral("無法讀取「%1」:%2").arg(error.Path, error.Reason));
     }
 }
 
-TTextTable TUhfWindow::TagTable() const
+void TUhfWindow::AddInput(std::size_t input)
 {
-    TTextTable table;
-    for (const TTagColumn& column : TagColumns) table.Titles.emplace_back(column.Title);
-    const TUhfOptions options = Options();
-    table.Rows = TagRows(m_tags, options);
-    // The 4 bytes W34 takes, as a card: the eleven formats of the main window.
-    for (std::size_t format = FirstElevenFormat; format < FirstElevenFormat + ElevenFormats; ++format) {
-        table.Titles.push_back(ColumnTitle(TBatchColumn::Format(format)));
+    try {
+        m_model->AddRows(ReadTagLines(SplitLines(m_inputs[input].Text), input, Options()));
+    } catch (const std::bad_alloc&) {
+        m_errors.ShowError(ApplicationTitle(QCoreApplication::applicationFilePath()),
+                           QStringLiteral("記憶體不足,無法讀入這些標籤"));
     }
-    for (std::size_t row = 0; row < m_tags.size(); ++row) {
-        const TTagReading tag = ReadTag(m_tags[row], options);
-        TCardReading card;
-        if (tag.Error.empty()) {
-            card.Status = TReadStatus::Converted;
-            card.Value = tag.W34;
-        }
-        const std::vector<std::string> codes = KnownCodes(card);
-        table.Rows[row].insert(table.Rows[row].end(), codes.begin() + FirstElevenFormat,
-                               codes.begin() + FirstElevenFormat + ElevenFormats);
-    }
-    return table;
+    m_tagTable->FitColumns();
+    m_tagTable->scrollToBottom();
+    ShowByteMap();
+    ShowSummary();
 }
 
-void TUhfWindow::ShowTags()
+// The reader's settings changed: every tag is read again with them.
+void TUhfWindow::ReadTagsAgain()
 {
-    Fill(*m_tagTable, TagTable());
-    for (int row = 0; row < m_tagTable->rowCount(); ++row) {
-        const QString flags = m_tagTable->item(row, static_cast<int>(TagFlagsColumn))->text();
-        if (flags.isEmpty()) continue;
-        const QColor color = flags.startsWith(QStringLiteral("重覆")) ? RepeatColor : ClashColor;
-        for (int column = 0; column < m_tagTable->columnCount(); ++column) {
-            m_tagTable->item(row, column)->setBackground(color);
-        }
-    }
-    if (m_tagTable->rowCount() > 0) m_tagTable->scrollToBottom();
+    m_model->Clear();
+    m_tagTable->ForgetFit();
+    for (const TInput& input : m_inputs) m_model->AddSource(input.Name);
+    for (std::size_t input = 0; input < m_inputs.size(); ++input) AddInput(input);
     ShowByteMap();
+    ShowSummary();
+}
+
+void TUhfWindow::ShowSummary()
+{
+    std::size_t tags = 0, notTags = 0, repeats = 0, clashes = 0;
+    for (const TBatchRow& row : m_model->Batch().Rows()) {
+        const bool isTag = row.Reading.Status == TReadStatus::Converted;
+        tags += isTag;
+        notTags += !isTag;
+        repeats += row.RepeatOf.has_value();
+        clashes += row.Clash32 || row.Clash24;
+    }
+    m_summary->setText(QStringLiteral("共 %1 列:標籤 %2、不是標籤 %3;重覆 %4、衝突 %5")
+                           .arg(m_model->Batch().Rows().size())
+                           .arg(tags)
+                           .arg(notTags)
+                           .arg(repeats)
+                           .arg(clashes));
 }
 
 // The last tag's bytes, numbered from 1, with those W34 takes on a blue
 // ground and those W26 takes in bold.
 void TUhfWindow::ShowByteMap()
 {
-    if (m_tags.empty()) {
+    const std::vector<TBatchRow>& rows = m_model->Batch().Rows();
+    if (rows.empty()) {
         m_byteMap->setText(QStringLiteral("位元組對照:加入標籤後顯示讀卡機送出的位元組"));
         return;
     }
-    const TTagReading tag = ReadTag(m_tags.back(), Options());
+    const TTagReading tag = ReadTag(rows.back().Input, Options());
     if (!tag.Error.empty()) {
         m_byteMap->setText(FromUtf8(tag.Error).toHtmlEscaped());
         return;
@@ -380,16 +444,25 @@ void TUhfWindow::ShowByteMap()
 
 void TUhfWindow::CopyRows()
 {
-    QApplication::clipboard()->setText(FromUtf8(TsvText(TagTable(), true)));
+    std::size_t rows = m_tagTable->RowsToCopy();
+    try {
+        rows = m_tagTable->CopyRows();
+    } catch (const std::bad_alloc&) {
+        m_errors.ShowError(ApplicationTitle(QCoreApplication::applicationFilePath()),
+                           QStringLiteral("記憶體不足,無法複製這 %1 列;請改用匯出").arg(rows));
+        return;
+    }
+    statusBar()->showMessage(QStringLiteral("已複製 %1 列").arg(rows), 5000);
 }
 
 bool TUhfWindow::Export(const QString& path, bool csv)
 {
     try {
+        const TBatchTable table = m_tagTable->ShownTable(false);
         if (csv) {
-            SaveWholeFile(path, QByteArray::fromStdString(CsvText(TagTable())));
+            SaveWholeFile(path, QByteArray::fromStdString(CsvText(table)));
         } else {
-            SaveXlsxFile(path, TagTable());
+            SaveXlsxFile(path, table);
         }
     } catch (const TFileError& error) {
         m_errors.ShowError(ApplicationTitle(QCoreApplication::applicationFilePath()),

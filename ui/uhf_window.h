@@ -18,12 +18,14 @@ class QTableWidget;
 
 namespace cardcode {
 
-struct TTextTable;
+class TBatchTableModel;
+class TBatchTableView;
 
 // UHF轉換: what a long-range reader sends the controller for a UHF tag, with
 // the reader's settings (start byte, byte order, inversion) chosen and
-// remembered; Wiegand frames encoded and decoded; and the finder for two
-// numbers that should be one card.
+// remembered, in a table of tags that works as the batch window's table
+// does; Wiegand frames encoded and decoded; and the finder for two numbers
+// that should be one card.
 class TUhfWindow : public QMainWindow {
     Q_OBJECT
 
@@ -32,10 +34,14 @@ public:
 
     // A tag as a reader types it, or a list of them.
     void AddTags(const QString& text);
+    const TBatchTableModel& Tags() const { return *m_model; }
     void OpenFile(const QString& path);
     void CopyRows();
     bool ExportCsv(const QString& path);
     bool ExportXlsx(const QString& path);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* BuildTagsTab();
@@ -43,16 +49,26 @@ private:
     QWidget* BuildFinderTab();
     TUhfOptions Options() const;
     void OptionsChanged();
-    void ShowTags();
+    void AddInput(std::size_t input);
+    void ReadTagsAgain();
     void ShowByteMap();
-    TTextTable TagTable() const;
+    void ShowSummary();
     void DecodeFrameText();
     void EncodeFrameFields();
     void FindLinks();
     bool Export(const QString& path, bool csv);
 
+    // What came in, each paste, file or run of scans by itself, so that
+    // changed settings read it all again.
+    struct TInput {
+        std::string Name;
+        std::string Text;
+        bool Scanned;
+    };
+
     TErrorBox& m_errors;
-    std::vector<std::string> m_tags;
+    std::vector<TInput> m_inputs;
+    TBatchTableModel* m_model;
     QCheckBox* m_dropPc;
     QCheckBox* m_hasStart;
     QSpinBox* m_start;
@@ -60,7 +76,8 @@ private:
     QCheckBox* m_invert;
     QLineEdit* m_tagInput;
     QLabel* m_byteMap;
-    QTableWidget* m_tagTable;
+    TBatchTableView* m_tagTable;
+    QLabel* m_summary;
     QLineEdit* m_frameInput;
     QTableWidget* m_frameTable;
     QComboBox* m_format;

@@ -3,12 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace cardcode {
 namespace {
 
-std::vector<std::string> Flags(const std::vector<std::string>& lines, const TUhfOptions& options = {})
+std::vector<std::vector<std::string>> TagRows(const std::vector<std::string_view>& lines, const TUhfOptions& options)
+{
+    TBatch tags;
+    tags.Add(ReadTagLines(lines, 0, options));
+    std::vector<std::vector<std::string>> rows;
+    for (std::size_t row = 0; row < tags.Rows().size(); ++row) rows.push_back(TagRowTexts(tags, row, {"scans"}));
+    return rows;
+}
+
+std::vector<std::string> Flags(const std::vector<std::string_view>& lines, const TUhfOptions& options = {})
 {
     std::vector<std::string> flags;
     for (const auto& row : TagRows(lines, options)) flags.push_back(row[TagFlagsColumn]);
@@ -24,25 +34,45 @@ TEST(TagRows, EachTagGivesWhatW26AndW34ReadersSend)
                                                  "240B0200", "0604701184", "248160400", "", ""}));
 }
 
-TEST(TagRows, TheSameEpcIsARepeatAndAnotherWithTheSameNumberAClash)
+TEST(TagRows, TheSameEpcIsARepeatAndAnotherWithTheSameNumberAClashOnBothRows)
 {
     EXPECT_EQ(Flags({"E2004125240B02000430EAF9", "e2 00 41 25 24 0b 02 00 04 30 ea f9", "E2000000000000000430EAF9",
                      "E200000000000000FF30EAF9", "E200000000000000FF30EAF8"}),
-              (std::vector<std::string>{"", "重覆 第1筆", "衝突 第1筆 (W26、W34)", "衝突 第1筆 (W26)", ""}));
+              (std::vector<std::string>{"衝突 第3行 (W26、W34)", "重覆 第1行", "衝突 第1行 (W26、W34)",
+                                        "衝突 第1行 (W26)", ""}));
 }
 
-TEST(TagRows, ClashesFollowTheBytesTheReaderIsSetToSend)
+TEST(TagRows, RowsAreNumberedAsTheLinesOfTheirInputBlankLinesCounted)
 {
-    // From byte 1 on, the two differ only after the bytes taken.
-    EXPECT_EQ(Flags({"E2004125240B02000430EAF9", "E20041250000000000000000"}, {false, 1, false, false}),
-              (std::vector<std::string>{"", "衝突 第1筆 (W26、W34)"}));
+    EXPECT_EQ(Flags({"E2004125240B02000430EAF9", "", "  ", "E2004125240B02000430EAF9"}),
+              (std::vector<std::string>{"", "重覆 第1行"}));
 }
 
-TEST(TagRows, ALineThatIsNoTagSaysWhyAndIsNeverFlagged)
+TEST(TagRows, W26IsWhatTheReaderSendsNotTheLow24BitsOfTheW34Card)
+{
+    // Reversed, W26 sends the last 3 bytes last first and W34 the last 4:
+    // the card (W34) ends in other bytes than W26 sends.
+    const auto rows = TagRows({"E2004125240B02000430EAF9"}, {false, std::nullopt, true, false});
+    EXPECT_EQ(rows[0][1], "F9EA30");
+    EXPECT_EQ(rows[0][4], "F9EA3004");
+    // The second's card ends in F9EA30, the first's W26: no clash, as a
+    // W26 reader sends 00F9EA for it. The third's W26 is the first's.
+    TBatch tags;
+    tags.Add(ReadTagLines({"E2004125240B02000430EAF9", "E20041250000000030EAF900", "E200412500000000FF30EAF9"}, 0,
+                          {false, std::nullopt, true, false}));
+    EXPECT_FALSE(tags.Rows()[1].Clash24 || tags.Rows()[1].Clash32);
+    EXPECT_EQ(tags.Rows()[2].Clash24, 0u);
+    EXPECT_FALSE(tags.Rows()[2].Clash32);
+}
+
+TEST(TagRows, ALineThatIsNoTagSaysWhyIsNeverFlaggedAndNeedsAttention)
 {
     const auto rows = TagRows({"E20041", "E20041"}, {});
     EXPECT_EQ(rows[1][TagFlagsColumn], "");
     EXPECT_EQ(rows[1].back(), "the tag has 3 bytes: W34 takes 4");
+    TBatch tags;
+    tags.Add(ReadTagLines({"E20041"}, 0, {}));
+    EXPECT_EQ(tags.AttentionRows(), (std::vector<std::size_t>{0}));
 }
 
 } // namespace

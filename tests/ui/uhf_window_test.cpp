@@ -9,6 +9,9 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QApplication>
+#include <QClipboard>
+#include <QTableView>
 #include <QTableWidget>
 
 namespace cardcode {
@@ -40,12 +43,15 @@ protected:
         return *control;
     }
 
+    // A cell by its column's title, as the header or its tooltip gives it.
     QString Cell(const char* table, int row, const char* header)
     {
-        auto& t = InUhf<QTableWidget>(table);
-        for (int column = 0; column < t.columnCount(); ++column) {
-            if (t.horizontalHeaderItem(column)->text() == QString::fromUtf8(header)) {
-                return t.item(row, column) ? t.item(row, column)->text() : QString();
+        const QAbstractItemModel& model = *InUhf<QTableView>(table).model();
+        for (int column = 0; column < model.columnCount(); ++column) {
+            for (const int role : {Qt::DisplayRole, Qt::ToolTipRole}) {
+                if (model.headerData(column, Qt::Horizontal, role).toString() == QString::fromUtf8(header)) {
+                    return model.data(model.index(row, column)).toString();
+                }
             }
         }
         throw std::runtime_error(std::string("no column ") + header);
@@ -70,15 +76,34 @@ TEST_F(UhfWindowTest, TheMenuItemOpensItWithTheTagFieldReady)
 TEST_F(UhfWindowTest, AScannedTagGivesTheLastBytesAsW26AndW34)
 {
     TypeInto("ediTag", PublicEpc);
-    ASSERT_EQ(InUhf<QTableWidget>("tblTags").rowCount(), 1);
-    EXPECT_EQ(Cell("tblTags", 0, "W26位元組 (w26Bytes)"), "30EAF9");
-    EXPECT_EQ(Cell("tblTags", 0, "W26場碼,卡號 (w26)"), "048,60153");
-    EXPECT_EQ(Cell("tblTags", 0, "W34卡號 (w34)"), "0070314745");
+    ASSERT_EQ(InUhf<QTableView>("tblTags").model()->rowCount(), 1);
+    EXPECT_EQ(Cell("tblTags", 0, "W26位元組 (W26 bytes)"), "30EAF9");
+    EXPECT_EQ(Cell("tblTags", 0, "W26場碼,卡號 (W26 FC,CN)"), "048,60153");
+    EXPECT_EQ(Cell("tblTags", 0, "ABA碼 (8H10D)"), "0070314745");
     EXPECT_TRUE(InUhf<QLineEdit>("ediTag").text().isEmpty());
     EXPECT_TRUE(InUhf<QLabel>("lblByteMap").text().contains(QStringLiteral("<b>EA</b>")));
 
     TypeInto("ediTag", PublicEpc.toLower());
-    EXPECT_EQ(Cell("tblTags", 1, "標記 (flags)"), QString::fromUtf8("重覆 第1筆"));
+    EXPECT_EQ(Cell("tblTags", 1, "標記 (flags)"), QString::fromUtf8("重覆 第1行"));
+}
+
+TEST_F(UhfWindowTest, TagsTheControllerCannotTellApartClashOnBothRowsAndAreWhatTheFilterShows)
+{
+    TypeInto("ediTag", PublicEpc);
+    TypeInto("ediTag", QStringLiteral("E2000000000000000000000A"));
+    TypeInto("ediTag", QStringLiteral("E200000000000000FF30EAF9"));
+    EXPECT_EQ(Cell("tblTags", 0, "標記 (flags)"), QString::fromUtf8("衝突 第3行 (W26)"));
+    EXPECT_EQ(Cell("tblTags", 2, "標記 (flags)"), QString::fromUtf8("衝突 第1行 (W26)"));
+
+    QTest::keyClick(&InUhf("chkOnlyAttention"), Qt::Key_Space);
+    EXPECT_EQ(InUhf<QTableView>("tblTags").model()->rowCount(), 2);
+    QWidget& table = InUhf("tblTags");
+    table.setFocus();
+    QTest::keyClick(&table, Qt::Key_C, Qt::ControlModifier);
+    const QStringList copied = QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(copied.size(), 3);
+    EXPECT_TRUE(copied[0].contains(QString::fromUtf8("W26場碼,卡號 (W26 FC,CN)")));
+    EXPECT_TRUE(copied[2].contains(QStringLiteral("E200000000000000FF30EAF9")));
 }
 
 TEST_F(UhfWindowTest, AChangedStartByteReadsEveryTagAgainAndIsRemembered)
@@ -90,9 +115,8 @@ TEST_F(UhfWindowTest, AChangedStartByteReadsEveryTagAgainAndIsRemembered)
     start.selectAll();
     QTest::keyClicks(&start, QStringLiteral("5"));
     EXPECT_EQ(start.value(), 5);
-    EXPECT_EQ(Cell("tblTags", 0, "W34位元組 (w34Bytes)"), "240B0200");
-    EXPECT_EQ(Cell("tblTags", 0, "W34卡號 (w34)"), "0604701184");
-    EXPECT_EQ(Cell("tblTags", 0, "W26場碼,卡號 (w26)"), "036,02818");
+    EXPECT_EQ(Cell("tblTags", 0, "W34位元組 (W34 bytes)"), "240B0200");
+    EXPECT_EQ(Cell("tblTags", 0, "W26場碼,卡號 (W26 FC,CN)"), "036,02818");
     // The 4 bytes as a card, in the main window's formats.
     EXPECT_EQ(Cell("tblTags", 0, "ABA碼 (8H10D)"), "0604701184");
     EXPECT_EQ(Cell("tblTags", 0, "手機APP讀出的數字 (reversed hex)"), "00020B24");

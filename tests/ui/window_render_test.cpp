@@ -1,10 +1,13 @@
 #include "recording_sounds.h"
 
 #include "ui/e1_20220310.h"
+#include "ui/uhf_window.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QSpinBox>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +44,22 @@ TEST(WindowPicture, RendersToPng)
     window.findChild<QLineEdit*>("ediIn")->setText("900000030");
     window.RunStartAction();
     ASSERT_TRUE(window.grab().save(out.filePath("window-60-cards.png")));
+}
+
+// The UHF window with four tags read from byte 5, one of them twice and one
+// no tag, as the README shows it.
+TEST(WindowPicture, UhfWindowRendersToPng)
+{
+    TRecordingErrorBox errors;
+    TUhfWindow window(errors);
+    window.findChild<QCheckBox*>("chkStart")->setChecked(true);
+    window.findChild<QSpinBox*>("spnStart")->setValue(5);
+    window.AddTags(QStringLiteral("E2004125240B02000430EAF9\nE28011700000020A1B2C3D4E\nE2004125240B0200FFFFFFFF\n"
+                                  "E2004125240B02000430EAF9\nE20041"));
+    window.show();
+    const QString folder = QString::fromLocal8Bit(qgetenv("CARDCODE_PICTURES"));
+    const QDir out(folder.isEmpty() ? QDir::currentPath() : folder);
+    ASSERT_TRUE(window.grab().save(out.filePath("uhf-window.png")));
 }
 
 } // namespace

@@ -1,0 +1,251 @@
+#include "ui/batch_table_view.h"
+
+#include "batch/batch_export.h"
+#include "ui/batch_table_model.h"
+#include "ui/utf8_text.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QSettings>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace cardcode {
+namespace {
+
+// Columns are fitted to what arrives from this many of the newest rows: a
+// long list's codes are all as wide as its first. A long note or input is
+// cut at the widest column, whole in its tooltip, so the codes stay in view.
+constexpr std::size_t FittedRows = 2000;
+constexpr int WidestColumn = 440;
+
+// The column menu stays open while the operator ticks one column after
+// another, by mouse or by Space or Enter.
+class TStayOpenMenu : public QMenu {
+public:
+    using QMenu::QMenu;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (!TickActive()) QMenu::mouseReleaseEvent(event);
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool ticks = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (!ticks || !TickActive()) QMenu::keyPressEvent(event);
+    }
+
+private:
+    bool TickActive()
+    {
+        QAction* action = activeAction();
+        if (!action || !action->isCheckable() || !action->isEnabled()) return false;
+        action->trigger();
+        return true;
+    }
+};
+
+void AppendHtmlEscaped(std::string& html, std::string_view text)
+{
+    for (const char c : text) {
+        switch (c) {
+        case '&': html += "&amp;"; break;
+        case '<': html += "&lt;"; break;
+        case '>': html += "&gt;"; break;
+        case '"': html += "&quot;"; break;
+        default: html += c;
+        }
+    }
+}
+
+// An HTML table for spreadsheets, its cells taken as text so that their
+// leading zeros survive the paste: one style rule for the whole table, as
+// Excel reads it (mso-number-format), so that a copy grows with its text
+// and no more. Every line is a row, an empty one too.
+std::string HtmlTable(std::string_view tsv)
+{
+    std::string html = "<html><head><meta charset=\"utf-8\"><style>td{mso-number-format:\"\\@\";}</style>"
+                       "</head><body><table>";
+    html.reserve(tsv.size() * 2);
+    while (!tsv.empty()) {
+        const std::size_t end = std::min(tsv.find('\n'), tsv.size());
+        std::string_view line = tsv.substr(0, end);
+        tsv.remove_prefix(std::min(end + 1, tsv.size()));
+        html += "<tr>";
+        for (;;) {
+            const std::size_t tab = line.find('\t');
+            html += "<td>";
+            AppendHtmlEscaped(html, line.substr(0, tab));
+            html += "</td>";
+            if (tab == std::string_view::npos) break;
+            line.remove_prefix(tab + 1);
+        }
+        html += "</tr>";
+    }
+    return html + "</table></body></html>";
+}
+
+} // namespace
+
+TBatchTableView::TBatchTableView(TBatchTableModel& model, const QString& settingsGroup, TShownAtFirst shownAtFirst,
+                                 QWidget* parent)
+    : QTableView(parent), m_model(model), m_columnsKey(settingsGroup + QStringLiteral("/columns"))
+{
+    setModel(&m_model);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    horizontalHeader()->setSectionsMovable(true);
+    horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    // A click on a header sorts by that column; the order of arrival is
+    // where a table starts.
+    horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    setSortingEnabled(true);
+
+    RestoreColumns(shownAtFirst);
+    BuildColumnMenu();
+    connect(horizontalHeader(), &QHeaderView::customContextMenuRequested, this,
+            [this](const QPoint& at) { m_columnMenu->exec(horizontalHeader()->mapToGlobal(at)); });
+    connect(horizontalHeader(), &QHeaderView::sectionMoved, this, &TBatchTableView::RememberColumns);
+    resizeColumnsToContents();
+    FitColumns();
+}
+
+// The columns the operator chose, in their order, last time; the default
+// columns the first time.
+void TBatchTableView::RestoreColumns(const TShownAtFirst& shownAtFirst)
+{
+    const QStringList keys = QSettings().value(m_columnsKey).toStringList();
+    const std::vector<TBatchColumn>& columns = m_model.Columns();
+    QHeaderView* header = horizontalHeader();
+    for (std::size_t column = 0; column < columns.size(); ++column) {
+        const bool shown = keys.isEmpty() ? shownAtFirst(columns[column]) : keys.contains(FromUtf8(ColumnKey(columns[column])));
+        setColumnHidden(static_cast<int>(column), !shown);
+    }
+    for (int place = 0; place < keys.size(); ++place) {
+        for (std::size_t column = 0; column < columns.size(); ++column) {
+            if (FromUtf8(ColumnKey(columns[column])) == keys[place]) {
+                header->moveSection(header->visualIndex(static_cast<int>(column)), place);
+            }
+        }
+    }
+}
+
+void TBatchTableView::RememberColumns()
+{
+    QStringList keys;
+    const QHeaderView* header = horizontalHeader();
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int logical = header->logicalIndex(visual);
+        if (!header->isSectionHidden(logical)) keys << FromUtf8(ColumnKey(m_model.Columns()[static_cast<std::size_t>(logical)]));
+    }
+    QSettings().setValue(m_columnsKey, keys);
+}
+
+void TBatchTableView::BuildColumnMenu()
+{
+    m_columnMenu = new TStayOpenMenu(QStringLiteral("欄位"), this);
+    m_columnMenu->setObjectName(QStringLiteral("mnuColumns"));
+    for (int column = 0; column < m_model.columnCount(); ++column) {
+        QAction* toggle = m_columnMenu->addAction(FromUtf8(ColumnTitle(m_model.Columns()[static_cast<std::size_t>(column)])));
+        toggle->setCheckable(true);
+        toggle->setChecked(!isColumnHidden(column));
+        connect(toggle, &QAction::toggled, this, [this, column](bool shown) {
+            setColumnHidden(column, !shown);
+            RememberColumns();
+            if (shown) {
+                m_fittedRows = 0;
+                FitColumns();
+            }
+        });
+    }
+}
+
+// Measured on the rows not measured yet (the newest of them only); columns
+// never narrow while rows arrive, so the table holds still under the
+// operator's eyes.
+void TBatchTableView::FitColumns()
+{
+    const TBatch& batch = m_model.Batch();
+    const std::size_t rows = batch.Rows().size();
+    const std::size_t first = std::max(m_fittedRows, rows > FittedRows ? rows - FittedRows : 0);
+    m_fittedRows = rows;
+    std::vector<int> shown;
+    std::vector<TBatchColumn> columns;
+    for (int column = 0; column < m_model.columnCount(); ++column) {
+        if (isColumnHidden(column)) continue;
+        shown.push_back(column);
+        columns.push_back(m_model.Columns()[static_cast<std::size_t>(column)]);
+    }
+    std::vector<std::string> widest(columns.size());
+    for (std::size_t row = first; row < rows; ++row) {
+        std::vector<std::string> texts = RowTexts(batch, row, columns, m_model.SourceNames());
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            if (texts[i].size() > widest[i].size()) widest[i] = std::move(texts[i]);
+        }
+    }
+    const QFontMetrics metrics = fontMetrics();
+    constexpr int Padding = 16;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const int width = std::min(WidestColumn, metrics.horizontalAdvance(FromUtf8(widest[i]).left(200)) + Padding);
+        if (width > columnWidth(shown[i])) setColumnWidth(shown[i], width);
+    }
+}
+
+void TBatchTableView::ForgetFit()
+{
+    m_fittedRows = 0;
+    resizeColumnsToContents();
+}
+
+std::size_t TBatchTableView::RowsToCopy() const
+{
+    const QModelIndexList selected = selectionModel()->selectedRows();
+    return static_cast<std::size_t>(selected.isEmpty() ? m_model.rowCount() : selected.size());
+}
+
+TBatchTable TBatchTableView::ShownTable(bool selectedOnly) const
+{
+    TBatchTable table{m_model.Batch(), m_model.SourceNames(), {}, {}};
+    const QHeaderView* header = horizontalHeader();
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int logical = header->logicalIndex(visual);
+        if (!header->isSectionHidden(logical)) table.Columns.push_back(m_model.Columns()[static_cast<std::size_t>(logical)]);
+    }
+    const QModelIndexList selected = selectedOnly ? selectionModel()->selectedRows() : QModelIndexList();
+    if (selected.isEmpty()) {
+        table.Rows.reserve(static_cast<std::size_t>(m_model.rowCount()));
+        for (int row = 0; row < m_model.rowCount(); ++row) table.Rows.push_back(m_model.BatchRow(row));
+    } else {
+        std::vector<int> rows;
+        for (const QModelIndex& index : selected) rows.push_back(index.row());
+        std::sort(rows.begin(), rows.end());
+        for (const int row : rows) table.Rows.push_back(m_model.BatchRow(row));
+    }
+    return table;
+}
+
+std::size_t TBatchTableView::CopyRows() const
+{
+    const TBatchTable table = ShownTable(true);
+    const std::string tsv = TsvText(table, true);
+    const QByteArray html = QByteArray::fromStdString(HtmlTable(tsv));
+    auto* mime = new QMimeData;
+    mime->setData(QStringLiteral("text/html"), html);
+    mime->setText(FromUtf8(tsv));
+    QApplication::clipboard()->setMimeData(mime);
+    return table.Rows.size();
+}
+
+} // namespace cardcode

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "batch/batch_table.h"
+
+#include <QString>
+#include <QTableView>
+
+#include <functional>
+
+class QMenu;
+
+namespace cardcode {
+
+class TBatchTableModel;
+struct TBatchTable;
+
+// A batch as a table an operator works with: the columns chosen in a menu
+// (the header's context menu, or ColumnMenu() on a button), moved, and
+// remembered under a settings group; sorted by a click on a header; fitted
+// to the rows as they arrive; the rows shown copied for spreadsheets.
+class TBatchTableView : public QTableView {
+public:
+    using TShownAtFirst = std::function<bool(TBatchColumn)>;
+
+    TBatchTableView(TBatchTableModel& model, const QString& settingsGroup, TShownAtFirst shownAtFirst,
+                    QWidget* parent = nullptr);
+
+    QMenu* ColumnMenu() const { return m_columnMenu; }
+
+    // Each column at least as wide as its widest text in the rows that
+    // arrived since the last fit; ForgetFit() starts over, as after a clear.
+    void FitColumns();
+    void ForgetFit();
+
+    // The rows shown (or only those selected), in the columns shown, in
+    // their order.
+    TBatchTable ShownTable(bool selectedOnly) const;
+    // Puts the rows selected (all shown, if none is) on the clipboard as
+    // text and as a table for spreadsheets. Returns how many; throws
+    // std::bad_alloc when they do not fit in memory.
+    std::size_t CopyRows() const;
+    std::size_t RowsToCopy() const;
+
+private:
+    void RestoreColumns(const TShownAtFirst& shownAtFirst);
+    void RememberColumns();
+    void BuildColumnMenu();
+
+    TBatchTableModel& m_model;
+    QString m_columnsKey;
+    QMenu* m_columnMenu = nullptr;
+    std::size_t m_fittedRows = 0; // the rows the columns' widths have seen
+};
+
+} // namespace cardcode
