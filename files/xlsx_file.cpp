@@ -1,24 +1,50 @@
 #include "files/xlsx_file.h"
 
+#include "files/platform/narrow_path.h"
 #include "files/saved_file.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
+
+#include <memory>
 
 namespace cardcode {
 namespace {
 
+// A scratch folder libxlsxwriter can open files in: it opens them with the
+// C library, which takes names in the system's own encoding. The temporary
+// folder, unless its name cannot be written so (on Windows, a user name in
+// characters the code page lacks, on a disk without short names); then one
+// in the shared application data folder, whose name is the system's.
+std::unique_ptr<QTemporaryDir> NarrowScratchFolder(const QString& path, std::string& narrowName)
+{
+    auto scratch = std::make_unique<QTemporaryDir>();
+    if (!scratch->isValid()) throw TFileError(path, scratch->errorString());
+    if (auto name = NarrowFolderName(scratch->path())) {
+        narrowName = *name;
+        return scratch;
+    }
+    const QString shared = QString::fromLocal8Bit(qgetenv("ProgramData"));
+    if (!shared.isEmpty() && QDir().mkpath(shared + QStringLiteral("/cardcode"))) {
+        auto fallback = std::make_unique<QTemporaryDir>(shared + QStringLiteral("/cardcode/xlsx-XXXXXX"));
+        if (fallback->isValid()) {
+            if (auto name = NarrowFolderName(fallback->path())) {
+                narrowName = *name;
+                return fallback;
+            }
+        }
+    }
+    throw TFileError(path, QStringLiteral("暫存資料夾「%1」的名稱含有系統字碼頁沒有的字,無法建立 Excel 檔")
+                               .arg(QDir::toNativeSeparators(scratch->path())));
+}
+
 template <typename Table>
 void SaveWorkbook(const QString& path, const Table& table)
 {
-    QTemporaryDir scratch;
-    if (!scratch.isValid()) throw TFileError(path, scratch.errorString());
-    // libxlsxwriter opens its files with the C library, which takes names in
-    // the system's own encoding.
-    const QString workbook = scratch.filePath(QStringLiteral("cards.xlsx"));
-    const std::string failure = WriteXlsx(table, QFile::encodeName(workbook).toStdString(),
-                                          QFile::encodeName(scratch.path()).toStdString());
+    std::string scratchName;
+    const std::unique_ptr<QTemporaryDir> scratch = NarrowScratchFolder(path, scratchName);
+    const QString workbook = scratch->filePath(QStringLiteral("cards.xlsx"));
+    const std::string failure = WriteXlsx(table, scratchName + "/cards.xlsx", scratchName);
     // The workbook is made in the temporary folder, whose disk may be another.
     if (failure == DiskFullReason) {
         throw TFileError(path, QStringLiteral("暫存資料夾「%1」%2")

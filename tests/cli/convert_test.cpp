@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -185,6 +186,29 @@ TEST_F(ConvertCommand, CsvIsWrittenToTheOutputFileWithAByteOrderMarkAndCrlf)
     const QList<QByteArray> lines = Lines(csv, "\r\n");
     ASSERT_EQ(lines.size(), 2);
     EXPECT_TRUE(lines[1].contains(",00722,已轉換,整數,,722,0000000002D2,0000000722,\"000,00722\","));
+}
+
+// The workbook's library opens its files through the C library, in the
+// system's code page: a temporary folder named in characters that code page
+// lacks (a Chinese user name on an English Windows) must not stop a workbook.
+TEST_F(ConvertCommand, XlsxIsWrittenWhateverTheTemporaryFolderIsNamed)
+{
+    const QString temporary = folder.filePath(QString::fromUtf8("王小明的暫存"));
+    ASSERT_TRUE(QDir().mkpath(temporary));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"TMP", "TEMP", "TMPDIR"}) {
+        environment.insert(QString::fromLatin1(name), QDir::toNativeSeparators(temporary));
+    }
+    const QString output = folder.filePath(QString::fromUtf8("門禁卡號.xlsx"));
+    const TRun run = Convert({QStringLiteral("--format=xlsx"), QStringLiteral("-o"), output}, "1234567890\n", environment);
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+    // A workbook is a zip holding its sheet; nothing is left behind.
+    QFile workbook(output);
+    ASSERT_TRUE(workbook.open(QIODevice::ReadOnly));
+    const QByteArray bytes = workbook.readAll();
+    EXPECT_TRUE(bytes.startsWith("PK\x03\x04"));
+    EXPECT_TRUE(bytes.contains("xl/worksheets/sheet1.xml"));
+    EXPECT_TRUE(QDir(temporary).isEmpty());
 }
 
 TEST_F(ConvertCommand, BadInputGivesRowsOrNothingButNeverACrash)
