@@ -324,8 +324,8 @@ bool TUhfWindow::eventFilter(QObject* watched, QEvent* event)
 void TUhfWindow::AddTags(const QString& text)
 {
     if (text.trimmed().isEmpty()) return;
-    const std::string utf8 = text.toStdString();
-    const bool scanned = SplitLines(utf8).size() == 1;
+    const std::string utf8 = text.trimmed().toStdString();
+    const bool scanned = utf8.find_first_of("\r\n") == std::string::npos;
     if (scanned && !m_inputs.empty() && m_inputs.back().Scanned) {
         m_inputs.back().Text += "\n" + utf8;
     } else {
