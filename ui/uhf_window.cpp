@@ -23,12 +23,12 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
-#include <QKeyEvent>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -54,7 +54,8 @@ QSettings Settings() { return QSettings(QStringLiteral("cardcode"), QStringLiter
 // tag's card is its 4 bytes, shown beside W34).
 bool ShownAtFirst(TBatchColumn column)
 {
-    return !(column == TBatchColumn::Of(TRowColumn::Source)) && !(column.IsFormat() && CardFormats[column.FormatIndex()].Key == "hex");
+    if (column.IsFormat()) return CardFormats[column.FormatIndex()].Key != "hex";
+    return !(column == TBatchColumn::Of(TRowColumn::Source));
 }
 
 void Fill(QTableWidget& table, const TTextTable& rows)
