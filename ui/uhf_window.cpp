@@ -329,41 +329,33 @@ void TUhfWindow::AddTags(const QString& text)
     const bool scanned = utf8.find_first_of("\r\n") == std::string::npos;
     if (scanned && !m_inputs.empty() && m_inputs.back().Scanned) {
         m_inputs.back().Text += "\n" + utf8;
+        ++m_inputs.back().Lines;
     } else {
         const QString name = scanned ? QStringLiteral("掃描") : QStringLiteral("貼上");
-        m_inputs.push_back({name.toStdString(), utf8, scanned});
+        m_inputs.push_back({name.toStdString(), utf8, scanned, 1});
         m_model->AddSource(m_inputs.back().Name);
     }
     if (scanned) {
         // Only the new line: the rows before it are flagged already.
-        TBatchRow row = ReadTagLine(utf8, Options());
-        if (row.Input.empty()) return;
-        row.Source = m_inputs.size() - 1;
-        row.Line = SplitLines(m_inputs.back().Text).size();
         std::vector<TBatchRow> rows;
-        rows.push_back(std::move(row));
-        try {
-            m_model->AddRows(std::move(rows));
-        } catch (const std::bad_alloc&) {
-            m_errors.ShowError(ApplicationTitle(QCoreApplication::applicationFilePath()),
-                               QStringLiteral("記憶體不足,無法再加入標籤"));
-        }
-        m_tagTable->FitColumns();
-        m_tagTable->scrollToBottom();
-        ShowByteMap();
-        ShowSummary();
-        return;
+        rows.push_back(ReadTagLine(utf8, Options()));
+        rows.back().Source = m_inputs.size() - 1;
+        rows.back().Line = m_inputs.back().Lines;
+        AddRows(std::move(rows));
+    } else {
+        AddInput(m_inputs.size() - 1);
     }
-    AddInput(m_inputs.size() - 1);
+    ShowLanded();
 }
 
 void TUhfWindow::OpenFile(const QString& path)
 {
     try {
         const std::string text = DecodeListText(ReadWholeFile(path).toStdString());
-        m_inputs.push_back({QFileInfo(path).fileName().toStdString(), text, false});
+        m_inputs.push_back({QFileInfo(path).fileName().toStdString(), text, false, 0});
         m_model->AddSource(m_inputs.back().Name);
         AddInput(m_inputs.size() - 1);
+        ShowLanded();
     } catch (const TFileError& error) {
         m_errors.ShowError(ApplicationTitle(QCoreApplication::applicationFilePath()),
                            QStringLiteral("無法讀取「%1」:%2").arg(error.Path, error.Reason));
@@ -372,12 +364,21 @@ void TUhfWindow::OpenFile(const QString& path)
 
 void TUhfWindow::AddInput(std::size_t input)
 {
+    AddRows(ReadTagLines(SplitLines(m_inputs[input].Text), input, Options()));
+}
+
+void TUhfWindow::AddRows(std::vector<TBatchRow> rows)
+{
     try {
-        m_model->AddRows(ReadTagLines(SplitLines(m_inputs[input].Text), input, Options()));
+        m_model->AddRows(std::move(rows));
     } catch (const std::bad_alloc&) {
         m_errors.ShowError(ApplicationTitle(QCoreApplication::applicationFilePath()),
                            QStringLiteral("記憶體不足,無法讀入這些標籤"));
     }
+}
+
+void TUhfWindow::ShowLanded()
+{
     m_tagTable->FitColumns();
     m_tagTable->scrollToBottom();
     ShowByteMap();
@@ -391,8 +392,7 @@ void TUhfWindow::ReadTagsAgain()
     m_tagTable->ForgetFit();
     for (const TInput& input : m_inputs) m_model->AddSource(input.Name);
     for (std::size_t input = 0; input < m_inputs.size(); ++input) AddInput(input);
-    ShowByteMap();
-    ShowSummary();
+    ShowLanded();
 }
 
 void TUhfWindow::ShowSummary()

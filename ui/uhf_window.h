@@ -19,6 +19,7 @@ class QTableWidget;
 namespace cardcode {
 
 class TBatchTableModel;
+struct TBatchRow;
 class TBatchTableView;
 
 // UHF轉換: what a long-range reader sends the controller for a UHF tag, with
@@ -50,6 +51,9 @@ private:
     TUhfOptions Options() const;
     void OptionsChanged();
     void AddInput(std::size_t input);
+    void AddRows(std::vector<TBatchRow> rows);
+    // After rows came in: columns fitted, the newest row in view.
+    void ShowLanded();
     void ReadTagsAgain();
     void ShowByteMap();
     void ShowSummary();
@@ -64,6 +68,7 @@ private:
         std::string Name;
         std::string Text;
         bool Scanned;
+        std::size_t Lines; // of a run of scans, counted as they come
     };
 
     TErrorBox& m_errors;
