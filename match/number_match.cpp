@@ -149,17 +149,17 @@ TSide ReadSide(std::string_view text)
     if (text.find('/') != std::string_view::npos) return FrameSide(text);
     const TCardReading reading = ReadCardLine(text);
     if (reading.Status == TReadStatus::Converted) {
-        if (reading.Value < 0) throw TFrameError("'" + std::string(text) + "': a card number is not negative");
+        if (reading.Value < 0) throw TFrameError("「" + std::string(text) + "」:卡號不會是負數");
         return CardSide(text, reading);
     }
     if (IsBinaryFrame(text)) return FrameSide(text);
     if (reading.Status == TReadStatus::OutOfRange) {
-        throw TFrameError("'" + std::string(text) + "' is larger than any card");
+        throw TFrameError("「" + std::string(text) + "」比任何卡號都大");
     }
     try {
         return TagSide(text);
     } catch (const TFrameError&) {
-        throw TFrameError("'" + std::string(text) + "' is not a card number, a Wiegand frame or a tag");
+        throw TFrameError("「" + std::string(text) + "」不是卡號、韋根框或標籤");
     }
 }
 

@@ -52,12 +52,12 @@ std::vector<std::uint8_t> ReadTagBytes(std::string_view line)
     for (const char c : text) {
         if (c == ' ' || c == ':' || c == '-' || c == '\t') continue;
         if (HexDigit(c) < 0) {
-            throw TFrameError("'" + text + "' is not a tag: write its hex digits, with or without spaces, ':' or '-'");
+            throw TFrameError("「" + text + "」不是標籤:請寫它的十六進位數字,可用空格、「:」或「-」隔開");
         }
         digits += c;
     }
-    if (digits.empty()) throw TFrameError("an empty tag");
-    if (digits.size() % 2 != 0) throw TFrameError("'" + text + "' has an odd number of hex digits: a tag is whole bytes");
+    if (digits.empty()) throw TFrameError("空的標籤");
+    if (digits.size() % 2 != 0) throw TFrameError("「" + text + "」的十六進位數字是奇數個:標籤是整個的位元組");
     std::vector<std::uint8_t> bytes;
     for (std::size_t i = 0; i < digits.size(); i += 2) {
         bytes.push_back(static_cast<std::uint8_t>(HexDigit(digits[i]) << 4 | HexDigit(digits[i + 1])));
@@ -76,21 +76,21 @@ TTagReading ReadTag(std::string_view line, const TUhfOptions& options)
     }
     if (options.DropPc) {
         if (tag.Epc.size() <= PcWordBytes) {
-            tag.Error = "the tag has no bytes after its PC word";
+            tag.Error = "標籤的 PC 字之後沒有位元組";
             return tag;
         }
         tag.Epc.erase(tag.Epc.begin(), tag.Epc.begin() + PcWordBytes);
     }
     const int size = static_cast<int>(tag.Epc.size());
     if (size < W34Bytes) {
-        tag.Error = "the tag has " + std::to_string(size) + " bytes: W34 takes 4";
+        tag.Error = "標籤只有 " + std::to_string(size) + " 個位元組:W34 要取 4 個";
         return tag;
     }
     if (options.FirstByte) {
         const int first = *options.FirstByte - 1;
         if (first < 0 || first + W34Bytes > size) {
-            tag.Error = "the tag has " + std::to_string(size) + " bytes: W34 cannot take 4 from byte " +
-                        std::to_string(*options.FirstByte) + " on (bytes are counted from 1)";
+            tag.Error = "標籤有 " + std::to_string(size) + " 個位元組:W34 無法從第 " + std::to_string(*options.FirstByte) +
+                        " 個起取 4 個 (位元組從 1 算起)";
             return tag;
         }
         tag.W26First = tag.W34First = first;

@@ -6,6 +6,8 @@
 namespace cardcode {
 namespace {
 
+constexpr const char* HowToWriteAFrame = "請寫二進位數字,或十六進位加上位元數,如 2F623AE/26";
+
 std::uint64_t LowMask(int bits)
 {
     return bits >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << bits) - 1;
@@ -26,15 +28,15 @@ TFrame HexFrame(const std::string& text, std::size_t slash)
     const auto [countEnd, countError] = std::from_chars(count.data(), count.data() + count.size(), bits);
     if (count.empty() || countError != std::errc() || countEnd != count.data() + count.size() || bits < 1 ||
         bits > LongestFrame) {
-        throw TFrameError("'" + text + "': the bit count after '/' must be 1 to " + std::to_string(LongestFrame));
+        throw TFrameError("「" + text + "」:「/」後的位元數須為 1 到 " + std::to_string(LongestFrame));
     }
     std::uint64_t value = 0;
     const auto [hexEnd, hexError] = std::from_chars(hex.data(), hex.data() + hex.size(), value, 16);
     if (hex.empty() || hexError != std::errc() || hexEnd != hex.data() + hex.size()) {
-        throw TFrameError("'" + text + "': before '/' there must be hex digits only");
+        throw TFrameError("「" + text + "」:「/」前只能有十六進位數字");
     }
     if ((value & ~LowMask(bits)) != 0) {
-        throw TFrameError("'" + text + "': " + hex + " has more than " + std::to_string(bits) + " bits");
+        throw TFrameError("「" + text + "」:" + hex + " 超過 " + std::to_string(bits) + " 位元");
     }
     return {bits, value};
 }
@@ -45,11 +47,10 @@ TFrame BinaryFrame(const std::string& text)
     for (const char c : text) {
         if (c == ' ') continue;
         if (c != '0' && c != '1') {
-            throw TFrameError("'" + text + "' is not a frame: write binary digits, or hex with the bit count as in "
-                              "2F623AE/26");
+            throw TFrameError("「" + text + "」不是韋根框:" + HowToWriteAFrame);
         }
         if (++frame.Bits > LongestFrame) {
-            throw TFrameError("'" + text + "' is longer than " + std::to_string(LongestFrame) + " bits");
+            throw TFrameError("「" + text + "」超過 " + std::to_string(LongestFrame) + " 位元");
         }
         frame.Value = frame.Value << 1 | static_cast<std::uint64_t>(c - '0');
     }
@@ -62,7 +63,7 @@ TFrame ReadFrame(std::string_view input)
 {
     const std::string text = Trimmed(input);
     if (text.empty()) {
-        throw TFrameError("an empty frame: write binary digits, or hex with the bit count as in 2F623AE/26");
+        throw TFrameError(std::string("沒有韋根框:") + HowToWriteAFrame);
     }
     const std::size_t slash = text.find('/');
     return slash == std::string::npos ? BinaryFrame(text) : HexFrame(text, slash);

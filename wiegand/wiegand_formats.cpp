@@ -47,8 +47,8 @@ std::uint64_t FieldOf(const TFrame& frame, const TFrameField& field)
     return (frame.Value >> FieldShift(frame.Bits, field)) & FieldLimit(field);
 }
 
-// "bits 1–12" for a run, "22 bits" for an interleaved mask, which would read
-// as a long list.
+// "第 1–12 位元" for a run, "交錯的 22 個位元" for an interleaved mask, which
+// would read as a long list.
 std::string Covered(int bits, std::uint64_t mask)
 {
     std::vector<int> positions;
@@ -56,21 +56,21 @@ std::string Covered(int bits, std::uint64_t mask)
         if (mask & ValueBit(bits, position)) positions.push_back(position);
     }
     if (positions.back() - positions.front() + 1 == static_cast<int>(positions.size())) {
-        return "bits " + std::to_string(positions.front()) + "–" + std::to_string(positions.back());
+        return "第 " + std::to_string(positions.front()) + "–" + std::to_string(positions.back()) + " 位元";
     }
-    return std::to_string(positions.size()) + " interleaved bits";
+    return "交錯的 " + std::to_string(positions.size()) + " 個位元";
 }
 
 std::string ParityFailure(const TWiegandFormat& format, const TFrame& frame)
 {
-    std::string failure = std::string(format.Name) + ":";
+    std::string failures;
     for (const TParityBit& parity : format.Parity) {
         if (frame.BitAt(parity.Position) == ParityOf(frame, parity)) continue;
-        failure += " parity bit " + std::to_string(parity.Position) + " (" + (parity.Odd ? "odd" : "even") +
-                   " over " + Covered(format.Bits, parity.Mask) + ") fails;";
+        failures += (failures.empty() ? "" : "; ") + ("第 " + std::to_string(parity.Position) + " 位元的同位檢查不符 (" +
+                                                      (parity.Odd ? "奇同位" : "偶同位") + ",涵蓋" +
+                                                      Covered(format.Bits, parity.Mask) + ")");
     }
-    failure.pop_back();
-    return failure;
+    return std::string(format.Name) + ":" + failures;
 }
 
 std::string KnownLengths()
@@ -103,19 +103,19 @@ TFrame EncodeFrame(const TWiegandFormat& format, std::optional<std::uint64_t> fa
 {
     const auto check = [&](const char* what, const TFrameField& field, std::uint64_t value) {
         if (value > FieldLimit(field)) {
-            throw TFrameError(std::string(what) + " " + std::to_string(value) + " is out of range for " +
-                              std::string(format.Name) + ": 0 to " + std::to_string(FieldLimit(field)));
+            throw TFrameError(std::string(what) + " " + std::to_string(value) + " 超出 " + std::string(format.Name) +
+                              " 的範圍:0 到 " + std::to_string(FieldLimit(field)));
         }
     };
     TFrame frame{format.Bits, 0};
     if (format.Facility.Length == 0) {
-        if (facility) throw TFrameError(std::string(format.Name) + " has no facility code: give the card number only");
+        if (facility) throw TFrameError(std::string(format.Name) + " 沒有場碼:只給卡號即可");
     } else {
-        if (!facility) throw TFrameError(std::string(format.Name) + " needs a facility code and a card number");
-        check("facility code", format.Facility, *facility);
+        if (!facility) throw TFrameError(std::string(format.Name) + " 需要場碼和卡號");
+        check("場碼", format.Facility, *facility);
         frame.Value |= *facility << FieldShift(format.Bits, format.Facility);
     }
-    check("card number", format.Card, card);
+    check("卡號", format.Card, card);
     frame.Value |= card << FieldShift(format.Bits, format.Card);
     for (const TParityBit& parity : format.Parity) {
         if (ParityOf(frame, parity)) frame.Value |= ValueBit(format.Bits, parity.Position);
@@ -140,8 +140,8 @@ TFrameDecoding DecodeFrame(const TFrame& frame)
         decoding.Readings.push_back({&format, facility, FieldOf(frame, format.Card)});
     }
     if (decoding.Readings.empty() && decoding.Failures.empty()) {
-        decoding.Failures.push_back("no format has " + std::to_string(frame.Bits) + " bits (known lengths: " +
-                                    KnownLengths() + ")");
+        decoding.Failures.push_back("沒有 " + std::to_string(frame.Bits) + " 位元的格式 (已知的長度:" + KnownLengths() +
+                                    ")");
     }
     if (!decoding.Readings.empty()) decoding.Failures.clear();
     return decoding;

@@ -62,7 +62,7 @@ TEST(DecodeCommand, AFrameWithoutAReadingSaysWhichParityBitFailsAndExitsOne)
     EXPECT_EQ(frames[0].toObject()["readings"].toArray()[0].toObject()["card"].toInt(), 4567);
     EXPECT_TRUE(frames[1].toObject()["readings"].toArray().isEmpty());
     EXPECT_EQ(frames[1].toObject()["failures"].toArray()[0].toString(),
-              QString::fromUtf8("H10301: parity bit 25 (odd over bits 13–24) fails"));
+              QString::fromUtf8("H10301:第 25 位元的同位檢查不符 (奇同位,涵蓋第 13–24 位元)"));
 }
 
 TEST(EncodeCommand, WritesTheFrameInBinaryAndHex)
@@ -84,7 +84,7 @@ TEST(EncodeCommand, AValueOutOfRangeIsOneLineAndExitTwo)
     const TRun run = Convert({"--encode", "H10301", "256", "1"});
     EXPECT_EQ(run.ExitCode, 2);
     EXPECT_TRUE(run.Output.isEmpty());
-    EXPECT_EQ(run.Errors, "cardcode-convert: facility code 256 is out of range for H10301: 0 to 255\n");
+    EXPECT_EQ(run.Errors, "cardcode-convert: 場碼 256 超出 H10301 的範圍:0 到 255\n");
     EXPECT_EQ(Convert({"--encode", "W27", "1", "1"}).Errors,
               "cardcode-convert: unknown format 'W27': use H10301 (W26), H10306 (W34), C1k35s, H10302, H10304 or "
               "C1k48s\n");
@@ -119,7 +119,7 @@ TEST(UhfCommand, ByDefaultTheLastBytesAndATagThatCannotBeReadExitsOne)
     EXPECT_EQ(tags[0].toObject()["w26"].toString(), "048,60153");
     EXPECT_EQ(tags[0].toObject()["w34Bytes"].toString(), "0430EAF9");
     EXPECT_TRUE(tags[1].toObject()["w26"].isNull());
-    EXPECT_EQ(tags[1].toObject()["error"].toString(), "the tag has 3 bytes: W34 takes 4");
+    EXPECT_EQ(tags[1].toObject()["error"].toString(), "標籤只有 3 個位元組:W34 要取 4 個");
 }
 
 TEST(UhfCommand, TheStartByteMustBeFromOne)

@@ -69,7 +69,7 @@ TEST(TagRows, ALineThatIsNoTagSaysWhyIsNeverFlaggedAndNeedsAttention)
 {
     const auto rows = TagRows({"E20041", "E20041"}, {});
     EXPECT_EQ(rows[1][TagFlagsColumn], "");
-    EXPECT_EQ(rows[1].back(), "the tag has 3 bytes: W34 takes 4");
+    EXPECT_EQ(rows[1].back(), "標籤只有 3 個位元組:W34 要取 4 個");
     TBatch tags;
     tags.Add(ReadTagLines({"E20041"}, 0, {}));
     EXPECT_EQ(tags.AttentionRows(), (std::vector<std::size_t>{0}));

@@ -65,15 +65,15 @@ TEST(PublicPair, BytesFiveToEightAreTheNumberTheControllerShowed)
 TEST(BadTagMessages, NameTheBytesAndTheirCount)
 {
     EXPECT_EQ(
-        ReadTag("E2004G", {}).Error, "'E2004G' is not a tag: write its hex digits, with or without spaces, ':' or '-'");
-    EXPECT_EQ(ReadTag("E20", {}).Error, "'E20' has an odd number of hex digits: a tag is whole bytes");
-    EXPECT_EQ(ReadTag("E20041", {}).Error, "the tag has 3 bytes: W34 takes 4");
+        ReadTag("E2004G", {}).Error, "「E2004G」不是標籤:請寫它的十六進位數字,可用空格、「:」或「-」隔開");
+    EXPECT_EQ(ReadTag("E20", {}).Error, "「E20」的十六進位數字是奇數個:標籤是整個的位元組");
+    EXPECT_EQ(ReadTag("E20041", {}).Error, "標籤只有 3 個位元組:W34 要取 4 個");
     EXPECT_EQ(ReadTag(PublicEpc, {false, 10, false, false}).Error,
-              "the tag has 12 bytes: W34 cannot take 4 from byte 10 on (bytes are counted from 1)");
+              "標籤有 12 個位元組:W34 無法從第 10 個起取 4 個 (位元組從 1 算起)");
     EXPECT_EQ(ReadTag(PublicEpc, {false, 0, false, false}).Error,
-              "the tag has 12 bytes: W34 cannot take 4 from byte 0 on (bytes are counted from 1)");
-    EXPECT_EQ(ReadTag("3000", {true, std::nullopt, false, false}).Error, "the tag has no bytes after its PC word");
-    EXPECT_EQ(ReadTag("  ", {}).Error, "an empty tag");
+              "標籤有 12 個位元組:W34 無法從第 0 個起取 4 個 (位元組從 1 算起)");
+    EXPECT_EQ(ReadTag("3000", {true, std::nullopt, false, false}).Error, "標籤的 PC 字之後沒有位元組");
+    EXPECT_EQ(ReadTag("  ", {}).Error, "空的標籤");
 }
 
 } // namespace

@@ -41,15 +41,14 @@ TEST_P(BadFrameText, SaysWhatIsWrong)
 INSTANTIATE_TEST_SUITE_P(
     Texts, BadFrameText,
     testing::Values(
-        std::pair<std::string, std::string>{"2F623AE/25", "'2F623AE/25': 2F623AE has more than 25 bits"},
-        std::pair<std::string, std::string>{"2F623AE/65", "'2F623AE/65': the bit count after '/' must be 1 to 64"},
-        std::pair<std::string, std::string>{"2F623AG/26", "'2F623AG/26': before '/' there must be hex digits only"},
+        std::pair<std::string, std::string>{"2F623AE/25", "「2F623AE/25」:2F623AE 超過 25 位元"},
+        std::pair<std::string, std::string>{"2F623AE/65", "「2F623AE/65」:「/」後的位元數須為 1 到 64"},
+        std::pair<std::string, std::string>{"2F623AG/26", "「2F623AG/26」:「/」前只能有十六進位數字"},
         std::pair<std::string, std::string>{
-            "1012", "'1012' is not a frame: write binary digits, or hex with the bit count as in 2F623AE/26"},
+            "1012", "「1012」不是韋根框:請寫二進位數字,或十六進位加上位元數,如 2F623AE/26"},
         std::pair<std::string, std::string>{
-            " ", "an empty frame: write binary digits, or hex with the bit count as in 2F623AE/26"},
-        std::pair<std::string, std::string>{std::string(65, '1'), "'" + std::string(65, '1') +
-                                                                      "' is longer than 64 bits"}));
+            " ", "沒有韋根框:請寫二進位數字,或十六進位加上位元數,如 2F623AE/26"},
+        std::pair<std::string, std::string>{std::string(65, '1'), "「" + std::string(65, '1') + "」超過 64 位元"}));
 
 TEST(FrameForms, BinaryKeepsTheLeadingZerosAndHexTheBitCount)
 {

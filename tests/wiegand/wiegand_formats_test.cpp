@@ -92,21 +92,21 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // 2F623AE/26 (123, 4567) with one bit changed.
         std::pair<std::string, std::vector<std::string>>{"2F623AF/26",
-                                                         {"H10301: parity bit 25 (odd over bits 13–24) fails"}},
+                                                         {"H10301:第 25 位元的同位檢查不符 (奇同位,涵蓋第 13–24 位元)"}},
         std::pair<std::string, std::vector<std::string>>{"0F623AE/26",
-                                                         {"H10301: parity bit 0 (even over bits 1–12) fails"}},
+                                                         {"H10301:第 0 位元的同位檢查不符 (偶同位,涵蓋第 1–12 位元)"}},
         std::pair<std::string, std::vector<std::string>>{
             "3F623A6/26",
-            {"H10301: parity bit 0 (even over bits 1–12) fails; parity bit 25 (odd over bits 13–24) fails"}},
+            {"H10301:第 0 位元的同位檢查不符 (偶同位,涵蓋第 1–12 位元); 第 25 位元的同位檢查不符 (奇同位,涵蓋第 13–24 位元)"}},
         // 584A2B940/37 with its last bit changed: both 37-bit readings fail.
         std::pair<std::string, std::vector<std::string>>{"584A2B941/37",
-                                                         {"H10302: parity bit 36 (odd over bits 18–35) fails",
-                                                          "H10304: parity bit 36 (odd over bits 18–35) fails"}},
+                                                         {"H10302:第 36 位元的同位檢查不符 (奇同位,涵蓋第 18–35 位元)",
+                                                          "H10304:第 36 位元的同位檢查不符 (奇同位,涵蓋第 18–35 位元)"}},
         // 4A72010B3/35 with its first bit changed.
         std::pair<std::string, std::vector<std::string>>{"0A72010B3/35",
-                                                         {"C1k35s: parity bit 0 (odd over bits 1–34) fails"}},
+                                                         {"C1k35s:第 0 位元的同位檢查不符 (奇同位,涵蓋第 1–34 位元)"}},
         std::pair<std::string, std::vector<std::string>>{
-            "5/4", {"no format has 4 bits (known lengths: 26, 34, 35, 37, 48)"}}));
+            "5/4", {"沒有 4 位元的格式 (已知的長度:26, 34, 35, 37, 48)"}}));
 
 class OutOfRange : public testing::TestWithParam<std::tuple<std::string, std::optional<std::uint64_t>, std::uint64_t,
                                                             std::string>> {};
@@ -125,14 +125,14 @@ TEST_P(OutOfRange, NamesTheRange)
 INSTANTIATE_TEST_SUITE_P(
     Values, OutOfRange,
     testing::Values(
-        std::make_tuple("H10301", 256, 1, "facility code 256 is out of range for H10301: 0 to 255"),
-        std::make_tuple("H10301", 1, 65536, "card number 65536 is out of range for H10301: 0 to 65535"),
-        std::make_tuple("H10306", 65536, 1, "facility code 65536 is out of range for H10306: 0 to 65535"),
-        std::make_tuple("C1k35s", 4096, 1, "facility code 4096 is out of range for C1k35s: 0 to 4095"),
-        std::make_tuple("H10304", 1, 524288, "card number 524288 is out of range for H10304: 0 to 524287"),
-        std::make_tuple("C1k48s", 1, 8388608, "card number 8388608 is out of range for C1k48s: 0 to 8388607"),
-        std::make_tuple("H10302", 1, 1, "H10302 has no facility code: give the card number only"),
-        std::make_tuple("H10304", std::nullopt, 1, "H10304 needs a facility code and a card number")));
+        std::make_tuple("H10301", 256, 1, "場碼 256 超出 H10301 的範圍:0 到 255"),
+        std::make_tuple("H10301", 1, 65536, "卡號 65536 超出 H10301 的範圍:0 到 65535"),
+        std::make_tuple("H10306", 65536, 1, "場碼 65536 超出 H10306 的範圍:0 到 65535"),
+        std::make_tuple("C1k35s", 4096, 1, "場碼 4096 超出 C1k35s 的範圍:0 到 4095"),
+        std::make_tuple("H10304", 1, 524288, "卡號 524288 超出 H10304 的範圍:0 到 524287"),
+        std::make_tuple("C1k48s", 1, 8388608, "卡號 8388608 超出 C1k48s 的範圍:0 到 8388607"),
+        std::make_tuple("H10302", 1, 1, "H10302 沒有場碼:只給卡號即可"),
+        std::make_tuple("H10304", std::nullopt, 1, "H10304 需要場碼和卡號")));
 
 TEST(FormatNames, ShortNamesAndAliasesInAnyCase)
 {
