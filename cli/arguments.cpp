@@ -1,6 +1,21 @@
 #include "cli/arguments.h"
 
+#include <QCommandLineParser>
+
 namespace cardcode {
+namespace {
+
+struct TCommandOption {
+    const char* Name;
+    TCommand Command;
+};
+
+constexpr TCommandOption CommandOptions[] = {
+    {"decode", TCommand::Decode},
+    {"encode", TCommand::Encode},
+    {"uhf", TCommand::Uhf},
+    {"match", TCommand::Match},
+};
 
 TOutputFormat FormatNamed(const QString& name)
 {
@@ -11,41 +26,91 @@ TOutputFormat FormatNamed(const QString& name)
     throw TCommandError("unknown format '" + name.toStdString() + "': use csv, tsv, json or xlsx");
 }
 
-TConvertArguments ParseConvertArguments(const QStringList& arguments)
+int StartByte(const QString& text)
 {
-    TConvertArguments parsed;
-    bool optionsEnded = false;
-    for (int i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        if (optionsEnded || argument == QLatin1String("-") || !argument.startsWith(QLatin1Char('-'))) {
-            parsed.Inputs << argument;
-            continue;
-        }
-        const QString name = argument.section(QLatin1Char('='), 0, 0);
-        const bool hasValue = argument.contains(QLatin1Char('='));
-        const auto value = [&]() -> QString {
-            if (hasValue) return argument.section(QLatin1Char('='), 1);
-            if (i + 1 >= arguments.size()) throw TCommandError(name.toStdString() + " needs a value");
-            return arguments[++i];
-        };
-        if (argument == QLatin1String("--")) {
-            optionsEnded = true;
-        } else if (name == QLatin1String("--format") || name == QLatin1String("-f")) {
-            parsed.Format = FormatNamed(value());
-        } else if (name == QLatin1String("--output") || name == QLatin1String("-o")) {
-            parsed.Output = value();
-            if (parsed.Output.isEmpty()) throw TCommandError("--output needs a file name");
-        } else if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
-            parsed.Help = true;
-        } else if (argument == QLatin1String("--version")) {
-            parsed.Version = true;
-        } else {
-            throw TCommandError("unknown option '" + argument.toStdString() + "' (see --help)");
-        }
+    bool ok = false;
+    const int byte = text.toInt(&ok);
+    if (!ok || byte < 1) {
+        throw TCommandError("--start needs a byte number: 1 is the EPC's first byte, not '" + text.toStdString() + "'");
     }
-    if (parsed.Format == TOutputFormat::Xlsx && parsed.Output.isEmpty() && !parsed.Help && !parsed.Version) {
-        throw TCommandError("xlsx needs --output FILE");
+    return byte;
+}
+
+// The option as the operator would have typed it: Qt keeps names without
+// their dashes.
+std::string Typed(const QString& name)
+{
+    return (name.size() == 1 ? "-" : "--") + name.toStdString();
+}
+
+void CheckOperands(const TArguments& parsed)
+{
+    const auto count = parsed.Operands.size();
+    switch (parsed.Command) {
+    case TCommand::Decode:
+        if (count == 0) throw TCommandError("--decode needs at least one frame");
+        break;
+    case TCommand::Encode:
+        if (count < 2 || count > 3) throw TCommandError("--encode needs FORMAT [FACILITY] CARD");
+        break;
+    case TCommand::Match:
+        if (count != 2) {
+            throw TCommandError("--match needs two numbers: what the reader says and what the controller shows");
+        }
+        break;
+    case TCommand::Convert:
+    case TCommand::Uhf: break;
     }
+}
+
+} // namespace
+
+TArguments ParseArguments(const QStringList& commandLine)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption format({QStringLiteral("f"), QStringLiteral("format")}, {}, QStringLiteral("FORMAT"));
+    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")}, {}, QStringLiteral("FILE"));
+    const QCommandLineOption start(QStringLiteral("start"), {}, QStringLiteral("BYTE"));
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringLiteral("version"));
+    const QCommandLineOption reverse(QStringLiteral("reverse"));
+    const QCommandLineOption invert(QStringLiteral("invert"));
+    const QCommandLineOption dropPc(QStringLiteral("drop-pc"));
+    parser.addOptions({format, output, help, version, start, reverse, invert, dropPc});
+    for (const TCommandOption& command : CommandOptions) parser.addOption(QCommandLineOption(QLatin1String(command.Name)));
+
+    if (!parser.parse(commandLine)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty()) throw TCommandError("unknown option '" + Typed(unknown.first()) + "' (see --help)");
+        throw TCommandError(parser.errorText().toStdString());
+    }
+    TArguments parsed;
+    parsed.Help = parser.isSet(help);
+    parsed.Version = parser.isSet(version);
+    if (parsed.Help || parsed.Version) return parsed;
+
+    for (const TCommandOption& command : CommandOptions) {
+        if (!parser.isSet(QLatin1String(command.Name)) || parsed.Command == command.Command) continue;
+        if (parsed.Command != TCommand::Convert) throw TCommandError("use one of --decode, --encode, --uhf and --match");
+        parsed.Command = command.Command;
+    }
+    const bool uhfOption = parser.isSet(start) || parser.isSet(reverse) || parser.isSet(invert) || parser.isSet(dropPc);
+    if (uhfOption && parsed.Command != TCommand::Uhf) {
+        throw TCommandError("--start, --reverse, --invert and --drop-pc go with --uhf");
+    }
+    if (parser.isSet(start)) parsed.Uhf.FirstByte = StartByte(parser.value(start));
+    parsed.Uhf.Reverse = parser.isSet(reverse);
+    parsed.Uhf.Invert = parser.isSet(invert);
+    parsed.Uhf.DropPc = parser.isSet(dropPc);
+
+    if (parser.isSet(format)) parsed.Format = FormatNamed(parser.value(format));
+    if (parser.isSet(output)) {
+        parsed.Output = parser.value(output);
+        if (parsed.Output.isEmpty()) throw TCommandError("--output needs a file name");
+    }
+    if (parsed.Format == TOutputFormat::Xlsx && parsed.Output.isEmpty()) throw TCommandError("xlsx needs --output FILE");
+    parsed.Operands = parser.positionalArguments();
+    CheckOperands(parsed);
     return parsed;
 }
 

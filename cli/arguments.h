@@ -1,5 +1,7 @@
 #pragma once
 
+#include "uhf/uhf_tag.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -9,10 +11,16 @@ namespace cardcode {
 
 enum class TOutputFormat { Tsv, Csv, Json, Xlsx };
 
-struct TConvertArguments {
+// The batch conversion of card lists, or one of the commands for frames,
+// tags and numbers that an option names.
+enum class TCommand { Convert, Decode, Encode, Uhf, Match };
+
+struct TArguments {
+    TCommand Command = TCommand::Convert;
     TOutputFormat Format = TOutputFormat::Tsv;
-    QString Output;      // empty: standard output
-    QStringList Inputs;  // empty: standard input; "-" is standard input too
+    QString Output;       // empty: standard output
+    QStringList Operands; // files (none, or "-": standard input); frames; FORMAT [FACILITY] CARD; two numbers
+    TUhfOptions Uhf;
     bool Help = false;
     bool Version = false;
 };
@@ -24,17 +32,31 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The value of --format. Throws TCommandError.
-TOutputFormat FormatNamed(const QString& name);
+// The command line as the program was started, its name first. Throws
+// TCommandError.
+TArguments ParseArguments(const QStringList& commandLine);
 
-// The arguments after the program's name. Throws TCommandError.
-TConvertArguments ParseConvertArguments(const QStringList& arguments);
-
-inline constexpr const char* ConvertUsage =
+inline constexpr const char* Usage =
     "Usage: cardcode-convert [--format csv|tsv|json|xlsx] [--output FILE] [FILE...]\n"
     "Converts each line of the files (or of standard input) as a card number into\n"
     "every access-control format, flags repeats and clashes, and writes one row per\n"
     "line. Exit status: 0 when every line converted, 1 when some did not (their rows\n"
-    "are written with their status), 2 for a usage or file error.\n";
+    "are written with their status), 2 for a usage or file error.\n"
+    "\n"
+    "       cardcode-convert --decode FRAME...\n"
+    "       cardcode-convert --encode FORMAT [FACILITY] CARD\n"
+    "       cardcode-convert --uhf [--start BYTE] [--reverse] [--invert] [--drop-pc] [FILE...]\n"
+    "       cardcode-convert --match A B\n"
+    "each with [--format csv|tsv|json|xlsx] [--output FILE].\n"
+    "--decode reads Wiegand frames (binary digits, or hex with the bit count: 2F623AE/26)\n"
+    "in every format whose parity holds; exit 1 when a frame has no reading.\n"
+    "--encode writes the frame of FORMAT (H10301 or W26, H10306 or W34, C1k35s, H10302,\n"
+    "H10304, C1k48s); exit 2 for a value out of range.\n"
+    "--uhf reads one UHF tag (EPC hex) a line and gives what W26 and W34 readers send:\n"
+    "the last 3 and 4 bytes, or from byte BYTE on, counted from 1 (the EPC's first\n"
+    "byte); --reverse takes them last byte first, --invert inverts every bit,\n"
+    "--drop-pc drops a PC word (4 hex digits) in front of the EPC.\n"
+    "--match lists every transform that takes A (what the reader, tag or card says)\n"
+    "to B (what the controller shows); exit 1 when none does.\n";
 
 } // namespace cardcode

@@ -2,14 +2,12 @@
 
 #include "batch/text_lines.h"
 #include "batch/text_table.h"
+#include "cli/output.h"
 #include "cli/standard_streams.h"
-#include "files/saved_file.h"
-#include "files/xlsx_file.h"
 #include "match/number_match.h"
 #include "uhf/tag_row.h"
 #include "wiegand/wiegand_formats.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -43,27 +41,6 @@ std::string JsonText(const QJsonDocument& json)
         text += QJsonDocument(rows[i].toObject()).toJson(QJsonDocument::Compact).toStdString();
     }
     return text + "\n]\n";
-}
-
-void Write(const TFrameArguments& arguments, const TCommandResult& result)
-try {
-    if (arguments.Format == TOutputFormat::Xlsx) {
-        SaveXlsxFile(arguments.Output, result.Table);
-        return;
-    }
-    std::string text;
-    switch (arguments.Format) {
-    case TOutputFormat::Csv: text = CsvText(result.Table); break;
-    case TOutputFormat::Json: text = JsonText(result.Json); break;
-    default: text = TsvText(result.Table, true); break;
-    }
-    if (arguments.Output.isEmpty()) {
-        WriteToStandardOutput(text);
-    } else {
-        SaveWholeFile(arguments.Output, QByteArray::fromStdString(text));
-    }
-} catch (const TFileError& error) {
-    throw TCommandError("cannot write '" + error.Path.toStdString() + "': " + error.Reason.toStdString());
 }
 
 std::string Trimmed(std::string_view text)
@@ -228,23 +205,24 @@ TCommandResult Match(const QStringList& operands)
     return result;
 }
 
-TCommandResult Run(const TFrameArguments& arguments)
+TCommandResult Run(const TArguments& arguments)
 {
     switch (arguments.Command) {
-    case TFrameCommand::Decode: return Decode(arguments.Operands);
-    case TFrameCommand::Encode: return Encode(arguments.Operands);
-    case TFrameCommand::Uhf: return ReadTags(arguments.Operands, arguments.Uhf);
-    case TFrameCommand::Match: return Match(arguments.Operands);
+    case TCommand::Decode: return Decode(arguments.Operands);
+    case TCommand::Encode: return Encode(arguments.Operands);
+    case TCommand::Uhf: return ReadTags(arguments.Operands, arguments.Uhf);
+    case TCommand::Match: return Match(arguments.Operands);
+    case TCommand::Convert: break;
     }
     return {};
 }
 
 } // namespace
 
-int RunFrameCommand(const TFrameArguments& arguments)
+int RunFrameCommand(const TArguments& arguments)
 {
     const TCommandResult result = Run(arguments);
-    Write(arguments, result);
+    WriteOutput(arguments, result.Table, [&] { return JsonText(result.Json); });
     return result.Complete ? EveryInputGaveOne : SomeGaveNone;
 }
 

@@ -3,14 +3,12 @@
 #include "batch/text_lines.h"
 #include "cli/arguments.h"
 #include "cli/frame_commands.h"
+#include "cli/output.h"
 #include "cli/platform/console.h"
-#include "cli/standard_streams.h"
 #include "cli/platform/utf8_locale.h"
-#include "files/saved_file.h"
-#include "files/xlsx_file.h"
+#include "cli/standard_streams.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 #include <cstdio>
 #include <new>
@@ -35,30 +33,9 @@ void SayError(const std::string& message)
     Say(stderr, "cardcode-convert: " + message + "\n");
 }
 
-void WriteOutput(const TConvertArguments& arguments, const TBatchTable& table)
-try {
-    if (arguments.Format == TOutputFormat::Xlsx) {
-        SaveXlsxFile(arguments.Output, table);
-        return;
-    }
-    std::string text;
-    switch (arguments.Format) {
-    case TOutputFormat::Csv: text = CsvText(table); break;
-    case TOutputFormat::Json: text = JsonText(table); break;
-    default: text = TsvText(table, true); break;
-    }
-    if (arguments.Output.isEmpty()) {
-        WriteToStandardOutput(text);
-    } else {
-        SaveWholeFile(arguments.Output, QByteArray::fromStdString(text));
-    }
-} catch (const TFileError& error) {
-    throw TCommandError("cannot write '" + error.Path.toStdString() + "': " + error.Reason.toStdString());
-}
-
-int Convert(const TConvertArguments& arguments)
+int Convert(const TArguments& arguments)
 {
-    const QStringList inputs = arguments.Inputs.isEmpty() ? QStringList{QStringLiteral("-")} : arguments.Inputs;
+    const QStringList inputs = arguments.Operands.isEmpty() ? QStringList{QStringLiteral("-")} : arguments.Operands;
     TBatch batch;
     std::vector<std::string> sourceNames;
     for (const QString& input : inputs) {
@@ -75,7 +52,8 @@ int Convert(const TConvertArguments& arguments)
         batch.Add(std::move(read.Rows));
         sourceNames.push_back(input.toStdString());
     }
-    WriteOutput(arguments, {batch, sourceNames, EveryRow(batch), AllBatchColumns()});
+    const TBatchTable table{batch, sourceNames, EveryRow(batch), AllBatchColumns()};
+    WriteOutput(arguments, table, [&] { return JsonText(table); });
     for (const TBatchRow& row : batch.Rows()) {
         if (row.Reading.Status != TReadStatus::Converted) return SomeNotConverted;
     }
@@ -92,19 +70,16 @@ int main(int argc, char* argv[])
     QCoreApplication application(argc, argv);
     PrepareConsole();
     try {
-        if (const auto frameArguments = ParseFrameArguments(QCoreApplication::arguments().mid(1))) {
-            return RunFrameCommand(*frameArguments);
-        }
-        const TConvertArguments arguments = ParseConvertArguments(QCoreApplication::arguments().mid(1));
+        const TArguments arguments = ParseArguments(QCoreApplication::arguments());
         if (arguments.Help) {
-            Say(stdout, std::string(ConvertUsage) + FrameUsage);
+            Say(stdout, Usage);
             return AllConverted;
         }
         if (arguments.Version) {
             Say(stdout, "cardcode-convert " CARDCODE_VERSION "\n");
             return AllConverted;
         }
-        return Convert(arguments);
+        return arguments.Command == TCommand::Convert ? Convert(arguments) : RunFrameCommand(arguments);
     } catch (const TCommandError& error) {
         SayError(error.what());
     } catch (const std::bad_alloc&) {

@@ -153,7 +153,7 @@ TEST_P(ConvertUsage, ExitsTwoWithOneLineOnStandardError)
 INSTANTIATE_TEST_SUITE_P(
     Mistakes, ConvertUsage,
     testing::Values(UsageCase{{"--format", "pdf"}, "unknown format 'pdf'"}, UsageCase{{"--colour"}, "unknown option"},
-                    UsageCase{{"--output"}, "--output needs a value"},
+                    UsageCase{{"--output"}, "Missing value after '--output'"},
                     UsageCase{{"--format=xlsx"}, "xlsx needs --output"},
                     UsageCase{{"no-such-file.txt"}, "cannot read 'no-such-file.txt'"},
                     UsageCase{{"--output", "/no-such-folder/x.tsv"}, "cannot write '/no-such-folder/x.tsv'"}));
