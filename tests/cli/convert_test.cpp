@@ -1,9 +1,10 @@
+#include "convert_run.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
@@ -14,26 +15,6 @@
 #include <vector>
 
 namespace {
-
-struct TRun {
-    int ExitCode = -1;
-    QByteArray Output;
-    QByteArray Errors;
-};
-
-// Runs cardcode-convert as a script would, with the bytes on its input.
-TRun Convert(const QStringList& arguments, const QByteArray& input = QByteArray(),
-             const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
-{
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(CARDCODE_CONVERT), arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    EXPECT_TRUE(process.waitForFinished(30000));
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
-            process.readAllStandardError()};
-}
 
 // The lines of a text whose every line ends with lineEnd.
 QList<QByteArray> Lines(const QByteArray& text, const QByteArray& lineEnd = "\n")
@@ -234,16 +215,6 @@ TEST_F(ConvertCommand, BadInputGivesRowsOrNothingButNeverACrash)
 }
 
 #ifdef CARDCODE_READ_CSV
-// Runs a reader script of ours on a file and gives what it prints as JSON.
-QJsonDocument ReadBack(const char* script, const QString& path)
-{
-    QProcess reader;
-    reader.start(QString::fromUtf8(script), {path});
-    EXPECT_TRUE(reader.waitForFinished(60000));
-    EXPECT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
-    return QJsonDocument::fromJson(reader.readAllStandardOutput());
-}
-
 // Lists as operators have them: Excel's "Unicode Text" (UTF-16 with a
 // byte-order mark) under a heading, grouped digits, a facility code and card
 // number written short, lines that read two ways, a name after a card, a
@@ -301,11 +272,7 @@ TEST_F(ConvertCommand, XlsxHoldsEveryCodeAsTextUnderAFrozenHeader)
                              "00722\n077,30211\n");
     ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
 
-    QProcess reader;
-    reader.start(QStringLiteral(CARDCODE_READ_XLSX), {output});
-    ASSERT_TRUE(reader.waitForFinished(60000));
-    ASSERT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
-    const QJsonObject sheet = QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+    const QJsonObject sheet = ReadBack(CARDCODE_READ_XLSX, output).object();
     EXPECT_EQ(sheet["frozen"].toString(), "A2");
     const QJsonArray rows = sheet["rows"].toArray();
     ASSERT_EQ(rows.size(), 3);
@@ -340,10 +307,7 @@ TEST_F(ConvertCommand, XlsxFlagsColumnFitsFlagsFoundLateInTheList)
     const QString output = folder.filePath("late.xlsx");
     ASSERT_EQ(Convert({QStringLiteral("--format=xlsx"), QStringLiteral("-o"), output}, list).ExitCode, 1);
 
-    QProcess reader;
-    reader.start(QStringLiteral(CARDCODE_READ_XLSX), {output});
-    ASSERT_TRUE(reader.waitForFinished(60000));
-    const QJsonObject sheet = QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+    const QJsonObject sheet = ReadBack(CARDCODE_READ_XLSX, output).object();
     const QJsonArray header = sheet["rows"].toArray()[0].toArray();
     ASSERT_EQ(header[5].toObject()["value"].toString(), QString::fromUtf8("標記 (flags)"));
     EXPECT_GE(sheet["widths"].toArray()[5].toDouble(), 40.0);

@@ -1,31 +1,14 @@
+#include "convert_run.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-struct TRun {
-    int ExitCode = -1;
-    QByteArray Output;
-    QByteArray Errors;
-};
-
-TRun Convert(const QStringList& arguments, const QByteArray& input = QByteArray())
-{
-    QProcess process;
-    process.start(QStringLiteral(CARDCODE_CONVERT), arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    EXPECT_TRUE(process.waitForFinished(30000));
-    // Windows ends the error line with CR LF.
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
-            process.readAllStandardError().replace("\r\n", "\n")};
-}
 
 QJsonDocument Json(const TRun& run) { return QJsonDocument::fromJson(run.Output); }
 
@@ -170,11 +153,7 @@ TEST(FrameCommands, XlsxOfTagsIsReadBackAsTextCells)
     const QString output = folder.filePath(QStringLiteral("tags.xlsx"));
     const TRun run = Convert({"--uhf", "--format", "xlsx", "--output", output}, PublicEpc);
     ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
-    QProcess reader;
-    reader.start(QStringLiteral(CARDCODE_READ_XLSX), {output});
-    ASSERT_TRUE(reader.waitForFinished(60000));
-    ASSERT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
-    const QJsonObject sheet = QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+    const QJsonObject sheet = ReadBack(CARDCODE_READ_XLSX, output).object();
     EXPECT_EQ(sheet["frozen"].toString(), "A2");
     const QJsonArray rows = sheet["rows"].toArray();
     ASSERT_EQ(rows.size(), 2);
