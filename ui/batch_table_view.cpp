@@ -1,7 +1,10 @@
 #include "ui/batch_table_view.h"
 
 #include "batch/batch_export.h"
+#include "files/saved_file.h"
+#include "files/xlsx_file.h"
 #include "ui/batch_table_model.h"
+#include "ui/error_box.h"
 #include "ui/utf8_text.h"
 
 #include <QAction>
@@ -16,6 +19,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <new>
 
 namespace cardcode {
 namespace {
@@ -209,12 +213,6 @@ void TBatchTableView::ForgetFit()
     resizeColumnsToContents();
 }
 
-std::size_t TBatchTableView::RowsToCopy() const
-{
-    const QModelIndexList selected = selectionModel()->selectedRows();
-    return static_cast<std::size_t>(selected.isEmpty() ? m_model.rowCount() : selected.size());
-}
-
 TBatchTable TBatchTableView::ShownTable(bool selectedOnly) const
 {
     TBatchTable table{m_model.Batch(), m_model.SourceNames(), {}, {}};
@@ -236,16 +234,40 @@ TBatchTable TBatchTableView::ShownTable(bool selectedOnly) const
     return table;
 }
 
-std::size_t TBatchTableView::CopyRows() const
+std::optional<std::size_t> TBatchTableView::CopyRows(TErrorBox& errors) const
 {
-    const TBatchTable table = ShownTable(true);
-    const std::string tsv = TsvText(table, true);
-    const QByteArray html = QByteArray::fromStdString(HtmlTable(tsv));
-    auto* mime = new QMimeData;
-    mime->setData(QStringLiteral("text/html"), html);
-    mime->setText(FromUtf8(tsv));
-    QApplication::clipboard()->setMimeData(mime);
-    return table.Rows.size();
+    const QModelIndexList selected = selectionModel()->selectedRows();
+    const auto rows = static_cast<std::size_t>(selected.isEmpty() ? m_model.rowCount() : selected.size());
+    try {
+        const std::string tsv = TsvText(ShownTable(true), true);
+        const QByteArray html = QByteArray::fromStdString(HtmlTable(tsv));
+        auto* mime = new QMimeData;
+        mime->setData(QStringLiteral("text/html"), html);
+        mime->setText(FromUtf8(tsv));
+        QApplication::clipboard()->setMimeData(mime);
+    } catch (const std::bad_alloc&) {
+        errors.ShowError(ApplicationTitle(QCoreApplication::applicationFilePath()),
+                         QStringLiteral("記憶體不足,無法複製這 %1 列;請改用匯出").arg(rows));
+        return std::nullopt;
+    }
+    return rows;
+}
+
+bool TBatchTableView::Export(const QString& path, TFileKind kind, TErrorBox& errors) const
+{
+    try {
+        const TBatchTable table = ShownTable(false);
+        if (kind == TFileKind::Csv) {
+            SaveWholeFile(path, QByteArray::fromStdString(CsvText(table)));
+        } else {
+            SaveXlsxFile(path, table);
+        }
+    } catch (const TFileError& error) {
+        errors.ShowError(ApplicationTitle(QCoreApplication::applicationFilePath()),
+                         QStringLiteral("無法寫入「%1」:%2").arg(error.Path, error.Reason));
+        return false;
+    }
+    return true;
 }
 
 } // namespace cardcode

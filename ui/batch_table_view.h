@@ -6,12 +6,14 @@
 #include <QTableView>
 
 #include <functional>
+#include <optional>
 
 class QMenu;
 
 namespace cardcode {
 
 class TBatchTableModel;
+class TErrorBox;
 struct TBatchTable;
 
 // A batch as a table an operator works with: the columns chosen in a menu
@@ -36,10 +38,14 @@ public:
     // their order.
     TBatchTable ShownTable(bool selectedOnly) const;
     // Puts the rows selected (all shown, if none is) on the clipboard as
-    // text and as a table for spreadsheets. Returns how many; throws
-    // std::bad_alloc when they do not fit in memory.
-    std::size_t CopyRows() const;
-    std::size_t RowsToCopy() const;
+    // text and as a table for spreadsheets. Returns how many; none when they
+    // do not fit in memory, which the error box says.
+    std::optional<std::size_t> CopyRows(TErrorBox& errors) const;
+
+    enum class TFileKind { Csv, Xlsx };
+    // Writes the rows shown to the file whole, or leaves it as it was and
+    // says why in the error box. Returns whether it was written.
+    bool Export(const QString& path, TFileKind kind, TErrorBox& errors) const;
 
 private:
     void RestoreColumns(const TShownAtFirst& shownAtFirst);

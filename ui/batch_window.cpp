@@ -1,9 +1,6 @@
 #include "ui/batch_window.h"
 
-#include "batch/batch_export.h"
 #include "files/history_file.h"
-#include "files/saved_file.h"
-#include "files/xlsx_file.h"
 #include "ui/batch_session.h"
 #include "ui/batch_table_model.h"
 #include "ui/batch_table_view.h"
@@ -34,7 +31,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <new>
 
 namespace cardcode {
 namespace {
@@ -323,41 +319,22 @@ void TBatchWindow::SetOnlyAttention(bool onlyAttention)
 
 void TBatchWindow::CopyRows()
 {
-    std::size_t rows = m_table->RowsToCopy();
-    try {
-        rows = m_table->CopyRows();
-    } catch (const std::bad_alloc&) {
-        m_errors.ShowError(ApplicationTitle(QCoreApplication::applicationFilePath()),
-                           QStringLiteral("記憶體不足,無法複製這 %1 列;請改用匯出").arg(rows));
-        return;
-    }
+    const auto rows = m_table->CopyRows(m_errors);
+    if (!rows) return;
     m_session.MarkExported();
-    statusBar()->showMessage(QStringLiteral("已複製 %1 列").arg(rows), 5000);
+    statusBar()->showMessage(QStringLiteral("已複製 %1 列").arg(*rows), 5000);
 }
 
-bool TBatchWindow::Export(const QString& path, const std::function<void(const TBatchTable&)>& save)
+bool TBatchWindow::Export(const QString& path, TBatchTableView::TFileKind kind)
 {
-    try {
-        save(m_table->ShownTable(false));
-    } catch (const TFileError& error) {
-        m_errors.ShowError(ApplicationTitle(QCoreApplication::applicationFilePath()),
-                           QStringLiteral("無法寫入「%1」:%2").arg(error.Path, error.Reason));
-        return false;
-    }
+    if (!m_table->Export(path, kind, m_errors)) return false;
     m_session.MarkExported();
     statusBar()->showMessage(QStringLiteral("已匯出到 %1").arg(QDir::toNativeSeparators(path)), 5000);
     return true;
 }
 
-bool TBatchWindow::ExportCsv(const QString& path)
-{
-    return Export(path, [&](const TBatchTable& table) { SaveWholeFile(path, QByteArray::fromStdString(CsvText(table))); });
-}
-
-bool TBatchWindow::ExportXlsx(const QString& path)
-{
-    return Export(path, [&](const TBatchTable& table) { SaveXlsxFile(path, table); });
-}
+bool TBatchWindow::ExportCsv(const QString& path) { return Export(path, TBatchTableView::TFileKind::Csv); }
+bool TBatchWindow::ExportXlsx(const QString& path) { return Export(path, TBatchTableView::TFileKind::Xlsx); }
 
 bool TBatchWindow::ExportTo(const QString& path)
 {

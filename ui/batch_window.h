@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/batch_table_view.h"
 #include "ui/error_box.h"
 #include "ui/sound_cues.h"
 
@@ -19,8 +20,6 @@ namespace cardcode {
 
 class TBatchSession;
 class TBatchTableModel;
-class TBatchTableView;
-struct TBatchTable;
 
 // 批次轉換: a day's cards in one table, flagged for repeats and clashes,
 // copied and exported for the access-control software. Cards come in from
@@ -64,7 +63,7 @@ protected:
 private:
     void BuildActions();
     void ShowLanded(const QString& note);
-    bool Export(const QString& path, const std::function<void(const TBatchTable&)>& save);
+    bool Export(const QString& path, TBatchTableView::TFileKind kind);
     bool ExportTo(const QString& path);
     void ShowSummary(const QString& note = QString());
     void ShowProgress();

@@ -1,10 +1,8 @@
 #include "ui/uhf_window.h"
 
-#include "batch/batch_export.h"
 #include "batch/text_lines.h"
 #include "batch/text_table.h"
 #include "files/saved_file.h"
-#include "files/xlsx_file.h"
 #include "match/number_match.h"
 #include "uhf/tag_row.h"
 #include "ui/batch_table_model.h"
@@ -445,37 +443,20 @@ void TUhfWindow::ShowByteMap()
 
 void TUhfWindow::CopyRows()
 {
-    std::size_t rows = m_tagTable->RowsToCopy();
-    try {
-        rows = m_tagTable->CopyRows();
-    } catch (const std::bad_alloc&) {
-        m_errors.ShowError(ApplicationTitle(QCoreApplication::applicationFilePath()),
-                           QStringLiteral("記憶體不足,無法複製這 %1 列;請改用匯出").arg(rows));
-        return;
+    if (const auto rows = m_tagTable->CopyRows(m_errors)) {
+        statusBar()->showMessage(QStringLiteral("已複製 %1 列").arg(*rows), 5000);
     }
-    statusBar()->showMessage(QStringLiteral("已複製 %1 列").arg(rows), 5000);
 }
 
-bool TUhfWindow::Export(const QString& path, bool csv)
+bool TUhfWindow::Export(const QString& path, TBatchTableView::TFileKind kind)
 {
-    try {
-        const TBatchTable table = m_tagTable->ShownTable(false);
-        if (csv) {
-            SaveWholeFile(path, QByteArray::fromStdString(CsvText(table)));
-        } else {
-            SaveXlsxFile(path, table);
-        }
-    } catch (const TFileError& error) {
-        m_errors.ShowError(ApplicationTitle(QCoreApplication::applicationFilePath()),
-                           QStringLiteral("無法寫入「%1」:%2").arg(error.Path, error.Reason));
-        return false;
-    }
+    if (!m_tagTable->Export(path, kind, m_errors)) return false;
     statusBar()->showMessage(QStringLiteral("已匯出到 %1").arg(QDir::toNativeSeparators(path)), 5000);
     return true;
 }
 
-bool TUhfWindow::ExportCsv(const QString& path) { return Export(path, true); }
-bool TUhfWindow::ExportXlsx(const QString& path) { return Export(path, false); }
+bool TUhfWindow::ExportCsv(const QString& path) { return Export(path, TBatchTableView::TFileKind::Csv); }
+bool TUhfWindow::ExportXlsx(const QString& path) { return Export(path, TBatchTableView::TFileKind::Xlsx); }
 
 void TUhfWindow::DecodeFrameText()
 {

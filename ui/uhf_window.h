@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/batch_table_view.h"
 #include "ui/error_box.h"
 #include "uhf/uhf_tag.h"
 
@@ -20,7 +21,6 @@ namespace cardcode {
 
 class TBatchTableModel;
 struct TBatchRow;
-class TBatchTableView;
 
 // UHF轉換: what a long-range reader sends the controller for a UHF tag, with
 // the reader's settings (start byte, byte order, inversion) chosen and
@@ -60,7 +60,7 @@ private:
     void DecodeFrameText();
     void EncodeFrameFields();
     void FindLinks();
-    bool Export(const QString& path, bool csv);
+    bool Export(const QString& path, TBatchTableView::TFileKind kind);
 
     // What came in, each paste, file or run of scans by itself, so that
     // changed settings read it all again.
