@@ -68,8 +68,10 @@ void CheckOperands(const TArguments& parsed)
 TArguments ParseArguments(const QStringList& commandLine)
 {
     QCommandLineParser parser;
-    const QCommandLineOption format({QStringLiteral("f"), QStringLiteral("format")}, {}, QStringLiteral("FORMAT"));
-    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")}, {}, QStringLiteral("FILE"));
+    const QCommandLineOption format(QStringList{QStringLiteral("f"), QStringLiteral("format")}, {},
+                                    QStringLiteral("FORMAT"));
+    const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("output")}, {},
+                                    QStringLiteral("FILE"));
     const QCommandLineOption start(QStringLiteral("start"), {}, QStringLiteral("BYTE"));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringLiteral("version"));
