@@ -5,6 +5,7 @@
 #include "files/xlsx_file.h"
 #include "ui/batch_table_model.h"
 #include "ui/error_box.h"
+#include "ui/file_dialogs.h"
 #include "ui/utf8_text.h"
 
 #include <QAction>
@@ -251,6 +252,17 @@ std::optional<std::size_t> TBatchTableView::CopyRows(TErrorBox& errors) const
         return std::nullopt;
     }
     return rows;
+}
+
+TBatchTableView::TFileKind TBatchTableView::FileKindOf(const QString& path)
+{
+    return path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive) ? TFileKind::Xlsx : TFileKind::Csv;
+}
+
+QString TBatchTableView::AskExportPath(const QString& fileName)
+{
+    return AskSavePath(window(), QStringLiteral("匯出"), fileName,
+                       QStringLiteral("CSV (匯入門禁軟體) (*.csv);;Excel 活頁簿 (.xlsx) (*.xlsx)"));
 }
 
 bool TBatchTableView::Export(const QString& path, TFileKind kind, TErrorBox& errors) const

@@ -43,6 +43,11 @@ public:
     std::optional<std::size_t> CopyRows(TErrorBox& errors) const;
 
     enum class TFileKind { Csv, Xlsx };
+    // An Excel workbook for a name ending in .xlsx, CSV for any other.
+    static TFileKind FileKindOf(const QString& path);
+    // Asks where to export, as CSV or as a workbook, offering the name
+    // given; empty if the operator cancels.
+    QString AskExportPath(const QString& fileName);
     // Writes the rows shown to the file whole, or leaves it as it was and
     // says why in the error box. Returns whether it was written.
     bool Export(const QString& path, TFileKind kind, TErrorBox& errors) const;

@@ -39,9 +39,6 @@ namespace {
 constexpr int ProgressDelayMilliseconds = 1000;
 constexpr int ProgressTickMilliseconds = 100;
 
-const QString CsvFilter = QStringLiteral("CSV (匯入門禁軟體) (*.csv)");
-const QString XlsxFilter = QStringLiteral("Excel 活頁簿 (.xlsx) (*.xlsx)");
-
 // Shown by default: where each row came from, what the operator checks and
 // the device formats. The card as a number and the facility code and card
 // number apart are a click away in the column menu.
@@ -336,16 +333,10 @@ bool TBatchWindow::Export(const QString& path, TBatchTableView::TFileKind kind)
 bool TBatchWindow::ExportCsv(const QString& path) { return Export(path, TBatchTableView::TFileKind::Csv); }
 bool TBatchWindow::ExportXlsx(const QString& path) { return Export(path, TBatchTableView::TFileKind::Xlsx); }
 
-bool TBatchWindow::ExportTo(const QString& path)
-{
-    return path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive) ? ExportXlsx(path) : ExportCsv(path);
-}
-
 bool TBatchWindow::ChooseAndExport()
 {
-    const QString path = AskSavePath(this, QStringLiteral("匯出"), QStringLiteral("卡號.csv"),
-                                     CsvFilter + QStringLiteral(";;") + XlsxFilter);
-    return !path.isEmpty() && ExportTo(path);
+    const QString path = m_table->AskExportPath(QStringLiteral("卡號.csv"));
+    return !path.isEmpty() && Export(path, TBatchTableView::FileKindOf(path));
 }
 
 void TBatchWindow::ShowSummary(const QString& note)

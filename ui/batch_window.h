@@ -64,7 +64,6 @@ private:
     void BuildActions();
     void ShowLanded(const QString& note);
     bool Export(const QString& path, TBatchTableView::TFileKind kind);
-    bool ExportTo(const QString& path);
     void ShowSummary(const QString& note = QString());
     void ShowProgress();
     void PasteList();

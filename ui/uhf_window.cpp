@@ -42,9 +42,6 @@ namespace {
 
 constexpr int LongestTagBytes = 62;
 
-const QString CsvFilter = QStringLiteral("CSV (匯入門禁軟體) (*.csv)");
-const QString XlsxFilter = QStringLiteral("Excel 活頁簿 (.xlsx) (*.xlsx)");
-
 // The reader's settings, kept from one session to the next.
 QSettings Settings() { return QSettings(QStringLiteral("cardcode"), QStringLiteral("cardcode")); }
 
@@ -169,14 +166,8 @@ QWidget* TUhfWindow::BuildTagsTab()
     }));
     input->addWidget(button("btnCopy", QStringLiteral("複製"), [this] { CopyRows(); }));
     input->addWidget(button("btnExport", QStringLiteral("匯出…"), [this] {
-        const QString path = AskSavePath(this, QStringLiteral("匯出"), QStringLiteral("UHF標籤.csv"),
-                                         CsvFilter + QStringLiteral(";;") + XlsxFilter);
-        if (path.isEmpty()) return;
-        if (path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive)) {
-            ExportXlsx(path);
-        } else {
-            ExportCsv(path);
-        }
+        const QString path = m_tagTable->AskExportPath(QStringLiteral("UHF標籤.csv"));
+        if (!path.isEmpty()) Export(path, TBatchTableView::FileKindOf(path));
     }));
     m_tagTable = new TBatchTableView(*m_model, QStringLiteral("uhfWindow"), ShownAtFirst);
     m_tagTable->setObjectName(QStringLiteral("tblTags"));
