@@ -155,6 +155,16 @@ std::string TsvText(const TBatchTable& table, bool withHeader)
     return TsvText(CellsOf(table), withHeader);
 }
 
+void WriteCsv(const TBatchTable& table, const TTextSink& sink)
+{
+    WriteCsv(CellsOf(table), sink);
+}
+
+void WriteTsv(const TBatchTable& table, bool withHeader, const TTextSink& sink)
+{
+    WriteTsv(CellsOf(table), withHeader, sink);
+}
+
 std::string WriteXlsx(const TBatchTable& table, const std::string& path, const std::string& scratchFolder,
                       std::size_t rowsPerSheet)
 {

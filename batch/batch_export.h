@@ -29,6 +29,8 @@ TTableCells CellsOf(const TBatchTable& table);
 // sheets named "cards".
 std::string CsvText(const TBatchTable& table);
 std::string TsvText(const TBatchTable& table, bool withHeader);
+void WriteCsv(const TBatchTable& table, const TTextSink& sink);
+void WriteTsv(const TBatchTable& table, bool withHeader, const TTextSink& sink);
 
 // One JSON array of row objects, for programs (keys in the README).
 std::string JsonText(const TBatchTable& table);

@@ -44,8 +44,12 @@ std::string TsvField(std::string text)
     return text;
 }
 
+// What a piece holds before it is handed on.
+constexpr std::size_t PieceBytes = 64 * 1024;
+
 template <typename Field>
-std::string Lines(const TTableCells& table, bool withHeader, const char* separator, const char* lineEnd, Field field)
+void Lines(const TTableCells& table, bool withHeader, const char* separator, const char* lineEnd, Field field,
+           const TTextSink& sink)
 {
     std::string text;
     const auto add = [&](const std::vector<std::string>& cells) {
@@ -54,22 +58,44 @@ std::string Lines(const TTableCells& table, bool withHeader, const char* separat
             text += field(cells[i]);
         }
         text += lineEnd;
+        if (text.size() >= PieceBytes) {
+            sink(text);
+            text.clear();
+        }
     };
     if (withHeader) add(table.Titles);
     for (std::size_t row = 0; row < table.RowCount; ++row) add(table.Row(row));
+    if (!text.empty()) sink(text);
+}
+
+std::string Collected(const std::function<void(const TTextSink&)>& write)
+{
+    std::string text;
+    write([&text](std::string_view piece) { text += piece; });
     return text;
 }
 
 } // namespace
 
+void WriteCsv(const TTableCells& table, const TTextSink& sink)
+{
+    sink("\xEF\xBB\xBF");
+    Lines(table, true, ",", "\r\n", CsvField, sink);
+}
+
+void WriteTsv(const TTableCells& table, bool withHeader, const TTextSink& sink)
+{
+    Lines(table, withHeader, "\t", "\n", TsvField, sink);
+}
+
 std::string CsvText(const TTableCells& table)
 {
-    return "\xEF\xBB\xBF" + Lines(table, true, ",", "\r\n", CsvField);
+    return Collected([&](const TTextSink& sink) { WriteCsv(table, sink); });
 }
 
 std::string TsvText(const TTableCells& table, bool withHeader)
 {
-    return Lines(table, withHeader, "\t", "\n", TsvField);
+    return Collected([&](const TTextSink& sink) { WriteTsv(table, withHeader, sink); });
 }
 
 } // namespace cardcode

@@ -19,15 +19,21 @@ struct TTableCells {
     std::function<bool(std::size_t row)> MayBeWide = [](std::size_t) { return false; };
 };
 
+// Where a table's text goes as it is made: handed on in pieces of some tens
+// of kilobytes, so that a large table is never held whole as text.
+using TTextSink = std::function<void(std::string_view piece)>;
+
 // CSV as Excel opens it right: UTF-8 with a byte-order mark (or Excel reads
 // the system code page), a header row, fields quoted as RFC 4180 says and
 // lines ended with CRLF. A cell a spreadsheet would run as a formula is
 // written behind an apostrophe.
 std::string CsvText(const TTableCells& table);
+void WriteCsv(const TTableCells& table, const TTextSink& sink);
 
 // Tab-separated lines, as spreadsheets paste them; a tab or line end inside
 // a cell becomes a space. With or without the header row.
 std::string TsvText(const TTableCells& table, bool withHeader);
+void WriteTsv(const TTableCells& table, bool withHeader, const TTextSink& sink);
 
 // The reason a file could not be written when its disk had no room left.
 inline constexpr std::string_view DiskFullReason = "磁碟空間不足 (disk full)";

@@ -1,9 +1,9 @@
 #include "quiet_services.h"
 
 #include "batch/batch.h"
-#include "ui/batch_session.h"
-#include "ui/batch_table_model.h"
-#include "ui/batch_window.h"
+#include "session/session.h"
+#include "session/batch_table_model.h"
+#include "ui/batch/batch_window.h"
 
 #include <QApplication>
 #include <QFile>
@@ -30,8 +30,8 @@ public:
                             : line % 50 == 7 ? std::to_string(3000000000 + (line - 7) * 7919)
                                              : std::to_string(3000000000 + line * 7919));
         }
-        const std::size_t source = m_session.Model().AddSource("cards.txt");
-        m_session.Model().AddRows(ReadLines({lines.begin(), lines.end()}, source, false).Rows);
+        const std::size_t source = m_session.Cards().AddSource("cards.txt");
+        m_session.Cards().AddRows(ReadLines({lines.begin(), lines.end()}, source, false).Rows);
         m_window.show();
         m_window.grab();
     }
@@ -41,7 +41,7 @@ public:
 private:
     TSilentSounds m_sounds;
     TNoErrorBox m_errors;
-    TBatchSession m_session{m_errors, nullptr};
+    TSession m_session{nullptr};
     TBatchWindow m_window{m_session, m_sounds, m_errors, [] { return QStringList(); }};
 };
 

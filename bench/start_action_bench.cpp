@@ -2,8 +2,8 @@
 #include "quiet_services.h"
 
 #include "core/card_codes.h"
-#include "ui/e1_20220310.h"
-#include "ui/memo_log_field.h"
+#include "ui/main/e1_20220310.h"
+#include "ui/main/memo_log_field.h"
 #include "ui/platform/alsa_tone.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/tone_queue.h"
@@ -83,7 +83,7 @@ public:
 private:
     TSilentSounds m_sounds;
     TNoErrorBox m_errors;
-    TBatchSession m_session{m_errors, nullptr};
+    TSession m_session{nullptr};
     TFRMTEST m_window{m_sounds, m_errors, m_session};
     QLineEdit& m_input = *m_window.findChild<QLineEdit*>("ediIn");
     QPlainTextEdit& m_memo = *m_window.findChild<QPlainTextEdit*>("Memo1");
@@ -185,7 +185,7 @@ void StartActionOnAPastedLog(benchmark::State& state)
 {
     TRealLengthSounds sounds;
     TNoErrorBox errors;
-    TBatchSession session(errors, nullptr);
+    TSession session(nullptr);
     TFRMTEST window(sounds, errors, session);
     window.show();
     auto& memo = *window.findChild<QPlainTextEdit*>("Memo1");

@@ -1,8 +1,11 @@
 #include "quiet_services.h"
 
-#include "ui/batch_table_model.h"
-#include "ui/uhf_window.h"
+#include "session/batch_table_model.h"
+#include "session/session.h"
+#include "ui/uhf/uhf_window.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QString>
 
 #include <benchmark/benchmark.h>
@@ -26,11 +29,13 @@ void PasteTagsIntoTheWindow(benchmark::State& state)
     TNoErrorBox errors;
     for (auto _ : state) {
         state.PauseTiming();
-        auto window = std::make_unique<TUhfWindow>(errors);
+        TSession session(nullptr);
+        auto window = std::make_unique<TUhfWindow>(session, errors);
         window->show();
         window->grab();
         state.ResumeTiming();
         window->AddTags(text);
+        while (window->Tags().rowCount() == 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         window->grab();
         benchmark::DoNotOptimize(window->Tags().rowCount());
         state.PauseTiming();

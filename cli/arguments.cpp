@@ -30,8 +30,9 @@ int StartByte(const QString& text)
 {
     bool ok = false;
     const int byte = text.toInt(&ok);
-    if (!ok || byte < 1) {
-        throw TCommandError("--start needs a byte number: 1 is the EPC's first byte, not '" + text.toStdString() + "'");
+    if (!ok || byte < 1 || byte > LongestTagBytes) {
+        throw TCommandError("--start needs a byte number from 1 (the EPC's first byte) to " +
+                            std::to_string(LongestTagBytes) + ", not '" + text.toStdString() + "'");
     }
     return byte;
 }

@@ -57,4 +57,23 @@ void SaveWholeFile(const QString& path, const QByteArray& bytes, bool textMode)
     if (!file.commit()) throw SaveFailure(path, bytes.size(), file.errorString());
 }
 
+void SaveWholeFile(const QString& path, const std::function<void(const std::function<void(std::string_view)>&)>& write)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) throw SaveFailure(path, 0, file.errorString());
+    qint64 written = 0;
+    try {
+        write([&](std::string_view piece) {
+            const auto size = static_cast<qint64>(piece.size());
+            if (file.write(piece.data(), size) != size) throw SaveFailure(path, written + size, file.errorString());
+            written += size;
+        });
+        if (!file.flush()) throw SaveFailure(path, written, file.errorString());
+    } catch (...) {
+        file.cancelWriting();
+        throw;
+    }
+    if (!file.commit()) throw SaveFailure(path, written, file.errorString());
+}
+
 } // namespace cardcode

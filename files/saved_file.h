@@ -3,7 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <stdexcept>
+#include <string_view>
 
 namespace cardcode {
 
@@ -26,5 +28,9 @@ QByteArray ReadWholeFile(const QString& path);
 // and a file already there is kept until the new one is complete. With
 // textMode, line ends become the platform's. Throws TFileError.
 void SaveWholeFile(const QString& path, const QByteArray& bytes, bool textMode = false);
+// The same for a text made as it is written: `write` hands its pieces to the
+// function it is given. What `write` throws leaves the file as it was, and
+// goes on to the caller.
+void SaveWholeFile(const QString& path, const std::function<void(const std::function<void(std::string_view)>&)>& write);
 
 } // namespace cardcode

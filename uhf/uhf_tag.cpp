@@ -88,7 +88,7 @@ TTagReading ReadTag(std::string_view line, const TUhfOptions& options)
     }
     if (options.FirstByte) {
         const int first = *options.FirstByte - 1;
-        if (first < 0 || first + W34Bytes > size) {
+        if (first < 0 || first > size - W34Bytes) {
             tag.Error = "標籤有 " + std::to_string(size) + " 個位元組:W34 無法從第 " + std::to_string(*options.FirstByte) +
                         " 個起取 4 個 (位元組從 1 算起)";
             return tag;

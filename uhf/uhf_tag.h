@@ -18,8 +18,15 @@ struct TUhfOptions {
     std::optional<int> FirstByte;
     bool Reverse = false; // the bytes taken, last first
     bool Invert = false;  // every bit of them, as D0 and D1 swapped
+
+    friend bool operator==(const TUhfOptions& a, const TUhfOptions& b)
+    {
+        return a.DropPc == b.DropPc && a.FirstByte == b.FirstByte && a.Reverse == b.Reverse && a.Invert == b.Invert;
+    }
 };
 
+// The longest EPC a reader sends (496 bits), and so the last start byte.
+inline constexpr int LongestTagBytes = 62;
 inline constexpr int W26Bytes = 3;
 inline constexpr int W34Bytes = 4;
 

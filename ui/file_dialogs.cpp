@@ -38,12 +38,18 @@ void RememberFolder(const QString& path)
 QString AskSavePath(QWidget* parent, const QString& title, const QString& fileName, const QString& filters,
                     QString* chosenFilter)
 {
-    QString filter;
-    QString path = QFileDialog::getSaveFileName(parent, title, QDir(StartFolder()).filePath(fileName), filters, &filter);
-    if (path.isEmpty()) return path;
-    if (QFileInfo(path).suffix().isEmpty()) path += SuffixOf(filter.isEmpty() ? filters : filter);
+    // The dialog adds the suffix itself, before it asks whether to replace
+    // a file: "cards" typed beside cards.csv is cards.csv, and asked about.
+    QFileDialog dialog(parent, title, QDir(StartFolder()).filePath(fileName), filters);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(SuffixOf(filters).mid(1));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& filter) { dialog.setDefaultSuffix(SuffixOf(filter).mid(1)); });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    const QString path = dialog.selectedFiles().constFirst();
     RememberFolder(path);
-    if (chosenFilter) *chosenFilter = filter;
+    if (chosenFilter) *chosenFilter = dialog.selectedNameFilter();
     return path;
 }
 

@@ -13,7 +13,8 @@ QString StartFolder();
 void RememberFolder(const QString& path);
 
 // Asks for a file to save; empty if the operator cancels. A name typed
-// without a suffix gets the suffix of the type chosen (filters end "(*.csv)").
+// without a suffix gets the suffix of the type chosen (filters end "(*.csv)")
+// before the dialog asks whether to replace a file of that name.
 QString AskSavePath(QWidget* parent, const QString& title, const QString& fileName, const QString& filters,
                     QString* chosenFilter = nullptr);
 QString AskOpenPath(QWidget* parent, const QString& title, const QString& filters);

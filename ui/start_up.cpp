@@ -1,10 +1,11 @@
 #include "ui/start_up.h"
 
 #include "files/history_file.h"
-#include "ui/batch_session.h"
-#include "ui/e1_20220310.h"
+#include "session/session.h"
 #include "ui/error_box.h"
+#include "ui/main/e1_20220310.h"
 #include "ui/on_screen.h"
+#include "ui/platform/end_signal.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/platform_sound_cues.h"
 #include "ui/qt_translations.h"
@@ -12,6 +13,8 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QLocale>
+#include <QSessionManager>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -61,6 +64,11 @@ int RunCardcode(int& argc, char** argv, const std::function<void(QWidget&)>& sho
 #endif
     const QtMessageHandler previous = qInstallMessageHandler(ReportStartFailure);
     QApplication application(argc, argv);
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    // The window asks about what is not exported itself; Qt 5 would then
+    // close every window to ask again.
+    QGuiApplication::setFallbackSessionManagementEnabled(false);
+#endif
     qInstallMessageHandler(previous);
     // Where the settings and the history are kept.
     QCoreApplication::setOrganizationName(QStringLiteral("cardcode"));
@@ -71,12 +79,18 @@ int RunCardcode(int& argc, char** argv, const std::function<void(QWidget&)>& sho
     const auto sounds = MakePlatformSoundCues();
     TMessageErrorBox errors;
     const QDateTime started = QDateTime::currentDateTime();
-    PruneHistory(HistoryFolder(), HistoryDays, started);
     THistoryFile history(HistoryFolder(), started);
-    TBatchSession session(errors, &history);
+    TSession session(&history);
+    QObject::connect(&session, &TSession::Failed, [&errors](const QString& message) {
+        errors.ShowError(ApplicationTitle(QCoreApplication::applicationFilePath()), message);
+    });
     TFRMTEST window(*sounds, errors, session);
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, &window, &TFRMTEST::CommitData);
+    WhenTheSystemEndsTheProgram(window, [&window] { window.EndNow(); });
     window.show();
     KeepOnScreen(window);
+    // Old histories go once the window is up: the operator waits for nothing.
+    QTimer::singleShot(0, &window, [started] { PruneHistory(HistoryFolder(), HistoryDays, started); });
     if (shown) shown(window);
     return application.exec();
 }

@@ -105,11 +105,18 @@ TEST(UhfCommand, ByDefaultTheLastBytesAndATagThatCannotBeReadExitsOne)
     EXPECT_EQ(tags[1].toObject()["error"].toString(), "標籤只有 3 個位元組:W34 要取 4 個");
 }
 
-TEST(UhfCommand, TheStartByteMustBeFromOne)
+// The window's box takes 1 to 62; so does the command. 2147483646 once
+// overflowed the reading of the tag.
+TEST(UhfCommand, TheStartByteIsOneOfTheTagsBytesOrAUsageError)
 {
-    const TRun run = Convert({"--uhf", "--start", "0"}, PublicEpc);
-    EXPECT_EQ(run.ExitCode, 2);
-    EXPECT_EQ(run.Errors, "cardcode-convert: --start needs a byte number: 1 is the EPC's first byte, not '0'\n");
+    for (const char* start : {"0", "63", "-1", "2147483646", "99999999999", "5x"}) {
+        const TRun run = Convert({"--uhf", "--start", start}, PublicEpc);
+        EXPECT_EQ(run.ExitCode, 2) << start;
+        EXPECT_EQ(run.Errors, QByteArray("cardcode-convert: --start needs a byte number from 1 (the EPC's first byte) "
+                                         "to 62, not '") + start + "'\n");
+    }
+    EXPECT_EQ(Convert({"--uhf", "--start", "62"}, PublicEpc).ExitCode, 1); // a 12-byte tag has no byte 62
+    EXPECT_EQ(Convert({"--uhf", "--start", "9"}, PublicEpc).ExitCode, 0);
 }
 
 TEST(MatchCommand, NamesEachTransformWithItsKeyAndSentence)

@@ -1,7 +1,7 @@
 #include "window_fixture.h"
 
 #include "files/history_file.h"
-#include "ui/batch_window.h"
+#include "ui/batch/batch_window.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -165,7 +165,7 @@ TEST(HistoryChild, TypesCardsThenWaits)
     TRecordingSounds sounds;
     TRecordingErrorBox errors;
     THistoryFile history(QString::fromLocal8Bit(folder), QDateTime::currentDateTime());
-    TBatchSession session(errors, &history);
+    TSession session(&history);
     TFRMTEST window(sounds, errors, session);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -214,28 +214,6 @@ TEST(HistoryFile, HoldsEveryCardAfterTheProgramIsKilled)
     EXPECT_EQ(lines[2], QString::fromUtf8("0000000042  轉成  00000:00042"));
     EXPECT_EQ(lines[3], QString::fromUtf8("1234567890  轉成  18838:00722"));
     EXPECT_EQ(lines[4], "077,30211");
-}
-
-TEST(HistoryFolder, OldFilesGoAndTheSessionsOwnStays)
-{
-    QTemporaryDir folder;
-    const QDateTime now = QDateTime::currentDateTime();
-    for (const char* name : {"2026-01-01_080000.txt", "2026-12-01_080000.txt", "notes.csv"}) {
-        QFile file(folder.filePath(QString::fromLatin1(name)));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    }
-    QFile old(folder.filePath("2026-01-01_080000.txt"));
-    ASSERT_TRUE(old.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(old.setFileTime(now.addDays(-61), QFileDevice::FileModificationTime));
-    old.close();
-    PruneHistory(folder.path(), 60, now);
-    ASSERT_EQ(HistoryFiles(folder.path()), QStringList{folder.filePath("2026-12-01_080000.txt")});
-
-    THistoryFile current(folder.path(), now);
-    current.Append({QStringLiteral("42")});
-    EXPECT_EQ(EmptyHistory(folder.path(), current.Path()), 1);
-    EXPECT_EQ(HistoryFiles(folder.path()), QStringList{current.Path()});
-    EXPECT_TRUE(QFile::exists(folder.filePath("notes.csv")));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "window_fixture.h"
 
 #include "batch/batch_table.h"
-#include "ui/batch_window.h"
+#include "ui/batch/batch_window.h"
 
 #include <QAbstractItemModel>
 #include <QAction>

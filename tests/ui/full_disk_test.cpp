@@ -1,6 +1,6 @@
 #include "window_fixture.h"
 
-#include "ui/batch_window.h"
+#include "ui/batch/batch_window.h"
 
 #include <QDir>
 #include <QFile>

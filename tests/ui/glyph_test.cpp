@@ -1,6 +1,6 @@
 #include "window_fixture.h"
 
-#include "ui/code_displays.h"
+#include "ui/main/code_displays.h"
 
 #include "core/card_codes.h"
 

@@ -1,6 +1,6 @@
 #include "recording_sounds.h"
 
-#include "ui/memo_log_field.h"
+#include "ui/main/memo_log_field.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 #include "held_player.h"
 #include "recording_sounds.h"
 
-#include "ui/e1_20220310.h"
+#include "ui/main/e1_20220310.h"
 #include "ui/platform/tone_queue.h"
 
 #include <QLabel>
@@ -37,7 +37,7 @@ TEST(QueuedTones, AStartActionWithManyRepeatsLeavesTheWindowFreeWhileTheyPlay)
     TRecordingErrorBox errors;
     {
         TQueuedSounds sounds(held);
-        TBatchSession session(errors, nullptr);
+        TSession session(nullptr);
         TFRMTEST window(sounds, errors, session, [] { return TTimeOfDay{15, 45, 12}; });
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -80,7 +80,7 @@ TEST(QueuedTones, AReaderBurstIsLoggedExactlyWhileRealLengthTonesPlay)
         void SystemSound(std::uint32_t) override {}
         TToneQueue Tones;
     } sounds(realLength);
-    TBatchSession session(errors, nullptr);
+    TSession session(nullptr);
     TFRMTEST window(sounds, errors, session, [] { return TTimeOfDay{15, 45, 12}; });
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));

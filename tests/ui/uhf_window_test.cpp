@@ -1,6 +1,6 @@
 #include "window_fixture.h"
 
-#include "ui/uhf_window.h"
+#include "ui/uhf/uhf_window.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -8,7 +8,6 @@
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QApplication>
 #include <QClipboard>
 #include <QTableView>
@@ -25,9 +24,9 @@ class UhfWindowTest : public WindowTest {
 protected:
     void SetUp() override
     {
-        // The reader's settings go to a test folder, and start from nothing.
-        QStandardPaths::setTestModeEnabled(true);
-        QSettings(QStringLiteral("cardcode"), QStringLiteral("cardcode")).clear();
+        // The reader's settings are the tests' own, and start from nothing.
+        QSettings settings;
+        settings.remove(QStringLiteral("uhf"));
         WindowTest::SetUp();
         Find<QAction>("UHF1").trigger();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&uhf()));
@@ -115,13 +114,13 @@ TEST_F(UhfWindowTest, AChangedStartByteReadsEveryTagAgainAndIsRemembered)
     start.selectAll();
     QTest::keyClicks(&start, QStringLiteral("5"));
     EXPECT_EQ(start.value(), 5);
-    EXPECT_EQ(Cell("tblTags", 0, "W34位元組 (W34 bytes)"), "240B0200");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Cell("tblTags", 0, "W34位元組 (W34 bytes)") == "240B0200"; }));
     EXPECT_EQ(Cell("tblTags", 0, "W26場碼,卡號 (W26 FC,CN)"), "036,02818");
     // The 4 bytes as a card, in the main window's formats.
     EXPECT_EQ(Cell("tblTags", 0, "ABA碼 (8H10D)"), "0604701184");
     EXPECT_EQ(Cell("tblTags", 0, "手機APP讀出的數字 (reversed hex)"), "00020B24");
 
-    TUhfWindow next(errors);
+    TUhfWindow next(session, errors);
     EXPECT_TRUE(next.findChild<QCheckBox*>(QStringLiteral("chkStart"))->isChecked());
     EXPECT_EQ(next.findChild<QSpinBox*>(QStringLiteral("spnStart"))->value(), 5);
 }

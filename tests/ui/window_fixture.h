@@ -2,7 +2,7 @@
 
 #include "recording_sounds.h"
 
-#include "ui/e1_20220310.h"
+#include "ui/main/e1_20220310.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -28,6 +28,13 @@ namespace cardcode {
 // recorded error box and a clock set to 15:45:12.
 class WindowTest : public testing::Test {
 protected:
+    WindowTest()
+    {
+        QObject::connect(&session, &TSession::Failed, [this](const QString& message) {
+            errors.ShowError(ApplicationTitle(QCoreApplication::applicationFilePath()), message);
+        });
+    }
+
     void SetUp() override
     {
         window.show();
@@ -81,7 +88,7 @@ protected:
 
     TRecordingSounds sounds;
     TRecordingErrorBox errors;
-    TBatchSession session{errors, nullptr};
+    TSession session{nullptr};
     TFRMTEST window{sounds, errors, session, [] { return TTimeOfDay{15, 45, 12}; }};
 };
 

@@ -1,13 +1,14 @@
 #include "recording_sounds.h"
 
-#include "ui/e1_20220310.h"
-#include "ui/uhf_window.h"
+#include "ui/main/e1_20220310.h"
+#include "ui/uhf/uhf_window.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QSpinBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ TEST(WindowPicture, RendersToPng)
 {
     TRecordingSounds sounds;
     TRecordingErrorBox errors;
-    TBatchSession session(errors, nullptr);
+    TSession session(nullptr);
     TFRMTEST window(sounds, errors, session, [] { return TTimeOfDay{15, 45, 12}; });
     window.show();
     const QString folder = QString::fromLocal8Bit(qgetenv("CARDCODE_PICTURES"));
@@ -51,11 +52,14 @@ TEST(WindowPicture, RendersToPng)
 TEST(WindowPicture, UhfWindowRendersToPng)
 {
     TRecordingErrorBox errors;
-    TUhfWindow window(errors);
+    TSession session(nullptr);
+    TUhfWindow window(session, errors);
     window.findChild<QCheckBox*>("chkStart")->setChecked(true);
     window.findChild<QSpinBox*>("spnStart")->setValue(5);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session.TagOptions().FirstByte == 5; }));
     window.AddTags(QStringLiteral("E2004125240B02000430EAF9\nE28011700000020A1B2C3D4E\nE2004125240B0200FFFFFFFF\n"
                                   "E2004125240B02000430EAF9\nE20041"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Tags().rowCount() == 5; }));
     window.show();
     const QString folder = QString::fromLocal8Bit(qgetenv("CARDCODE_PICTURES"));
     const QDir out(folder.isEmpty() ? QDir::currentPath() : folder);

@@ -1,12 +1,12 @@
-#include "ui/batch_window.h"
+#include "ui/batch/batch_window.h"
 
 #include "files/history_file.h"
-#include "ui/batch_session.h"
-#include "ui/batch_table_model.h"
-#include "ui/batch_table_view.h"
+#include "session/session.h"
+#include "session/batch_table_model.h"
+#include "ui/table/batch_table_view.h"
 #include "ui/file_dialogs.h"
 #include "ui/reader_field.h"
-#include "ui/utf8_text.h"
+#include "files/utf8_text.h"
 
 #include <QAction>
 #include <QApplication>
@@ -54,10 +54,10 @@ bool IsEnter(const QKeyEvent& key) { return key.key() == Qt::Key_Return || key.k
 
 } // namespace
 
-TBatchWindow::TBatchWindow(TBatchSession& session, TSoundCues& sounds, TErrorBox& errors, TLogLines logLines,
+TBatchWindow::TBatchWindow(TSession& session, TSoundCues& sounds, TErrorBox& errors, TLogLines logLines,
                            QWidget* parent)
     : QMainWindow(parent, Qt::Window), m_session(session), m_sounds(sounds), m_errors(errors),
-      m_logLines(std::move(logLines)), m_model(session.Model())
+      m_logLines(std::move(logLines)), m_model(session.Cards())
 {
     setObjectName(QStringLiteral("BatchWindow"));
     setWindowTitle(QStringLiteral("批次轉換 - RFID 轉碼工具"));
@@ -99,8 +99,11 @@ TBatchWindow::TBatchWindow(TBatchSession& session, TSoundCues& sounds, TErrorBox
     const QSize size = QSettings().value(SizeKey).toSize();
     if (size.isValid()) resize(size);
 
-    connect(&m_session, &TBatchSession::Landed, this, &TBatchWindow::ShowLanded);
-    connect(&m_session, &TBatchSession::ScanLanded, this, [this](bool flagged) {
+    connect(&m_session, &TSession::Landed, this, [this](TSession::TKind kind, const QString& note) {
+        if (kind == TSession::TKind::Cards) ShowLanded(note);
+    });
+    connect(&m_session, &TSession::ScanLanded, this, [this](TSession::TKind kind, bool flagged) {
+        if (kind != TSession::TKind::Cards) return;
         // The double tone of the main window, for a card the operator may
         // be looking away from.
         if (flagged) {
@@ -109,7 +112,9 @@ TBatchWindow::TBatchWindow(TBatchSession& session, TSoundCues& sounds, TErrorBox
         }
         ShowLanded(QString());
     });
-    connect(&m_session, &TBatchSession::LoadEnded, this, [this] { ShowLanded(QString()); });
+    connect(&m_session, &TSession::LoadEnded, this, [this](TSession::TKind kind) {
+        if (kind == TSession::TKind::Cards) ShowLanded(QString());
+    });
     m_onlyAttention->setChecked(m_model.OnlyAttention());
     ShowSummary();
     ShowProgress();
@@ -207,20 +212,20 @@ void TBatchWindow::AddScannedCard(const QString& line)
     // The reader's tones of the main window.
     m_sounds.Tone(3184, 10);
     m_sounds.Tone(3784, 30);
-    m_session.AddScannedCard(line);
+    m_session.AddScanned(TSession::TKind::Cards, line);
 }
 
 void TBatchWindow::PasteList()
 {
     const QString text = QApplication::clipboard()->text();
     if (text.isEmpty()) return;
-    m_session.AddPastedList(text);
+    m_session.AddPastedList(TSession::TKind::Cards, text);
     ShowProgress();
 }
 
 void TBatchWindow::OpenFile(const QString& path)
 {
-    m_session.OpenFile(path);
+    m_session.OpenFile(TSession::TKind::Cards, path);
     ShowProgress();
 }
 
@@ -242,9 +247,9 @@ void TBatchWindow::OpenHistory()
 void TBatchWindow::EmptyHistoryAsked()
 {
     const QString folder = HistoryFolder();
-    const QString keep = m_session.History() ? m_session.History()->Path() : QString();
-    const int files = static_cast<int>(HistoryFiles(folder).size()) - (QFileInfo::exists(keep) ? 1 : 0);
-    if (files <= 0) {
+    // Files a running program writes (this one's, another copy's) stay.
+    const auto files = PastHistoryFiles(folder).size();
+    if (files == 0) {
         statusBar()->showMessage(QStringLiteral("沒有以前的記錄"), 5000);
         return;
     }
@@ -252,7 +257,7 @@ void TBatchWindow::EmptyHistoryAsked()
         this, QStringLiteral("清空記錄"),
         QStringLiteral("刪除以前 %1 個工作階段的記錄檔?本次的記錄會保留。\n%2").arg(files).arg(QDir::toNativeSeparators(folder)));
     if (answer != QMessageBox::Yes) return;
-    statusBar()->showMessage(QStringLiteral("已刪除 %1 個記錄檔").arg(EmptyHistory(folder, keep)), 5000);
+    statusBar()->showMessage(QStringLiteral("已刪除 %1 個記錄檔").arg(EmptyHistory(folder)), 5000);
 }
 
 void TBatchWindow::TakeLog()
@@ -263,14 +268,14 @@ void TBatchWindow::TakeLog()
 
 void TBatchWindow::ClearAsked()
 {
-    if (m_model.Batch().Rows().empty() && !m_session.IsLoading()) return;
-    if (m_session.HasUnexportedRows()) {
+    if (m_model.Batch().Rows().empty() && !m_session.IsLoading(TSession::TKind::Cards)) return;
+    if (const std::size_t unexported = m_session.Unexported(TSession::TKind::Cards); unexported > 0) {
         const auto answer = QMessageBox::question(
             this, QStringLiteral("清除"),
-            QStringLiteral("這 %1 列還沒有匯出或複製。仍要清除?(它們仍保存在最近的記錄中)").arg(m_model.Batch().Rows().size()));
+            QStringLiteral("這 %1 列還沒有匯出或複製。仍要清除?(它們仍保存在最近的記錄中)").arg(unexported));
         if (answer != QMessageBox::Yes) return;
     }
-    m_session.Clear();
+    m_session.Clear(TSession::TKind::Cards);
     m_table->ForgetFit();
     ShowSummary();
     ShowProgress();
@@ -287,25 +292,25 @@ void TBatchWindow::ShowLanded(const QString& note)
 
 void TBatchWindow::ShowProgress()
 {
-    if (!m_session.IsLoading()) {
+    if (!m_session.IsLoading(TSession::TKind::Cards)) {
         m_progressTick->stop();
         m_progress->hide();
         return;
     }
-    const auto [done, total] = m_session.Progress();
+    const auto [done, total] = m_session.Progress(TSession::TKind::Cards);
     m_progress->setMaximum(static_cast<int>(std::max<std::size_t>(total, 1)));
     m_progress->setValue(static_cast<int>(std::min(done, total)));
     if (!m_progressTick->isActive()) {
         m_progressTick->start(ProgressTickMilliseconds);
         QTimer::singleShot(ProgressDelayMilliseconds, m_progress, [this] {
-            if (m_session.IsLoading()) m_progress->show();
+            if (m_session.IsLoading(TSession::TKind::Cards)) m_progress->show();
         });
     }
 }
 
 bool TBatchWindow::IsLoading() const
 {
-    return m_session.IsLoading();
+    return m_session.IsLoading(TSession::TKind::Cards);
 }
 
 void TBatchWindow::SetOnlyAttention(bool onlyAttention)
@@ -316,27 +321,39 @@ void TBatchWindow::SetOnlyAttention(bool onlyAttention)
 
 void TBatchWindow::CopyRows()
 {
-    const auto rows = m_table->CopyRows(m_errors);
-    if (!rows) return;
-    m_session.MarkExported();
-    statusBar()->showMessage(QStringLiteral("已複製 %1 列").arg(*rows), 5000);
+    if (const auto rows = m_table->CopyRows(m_errors)) {
+        statusBar()->showMessage(QStringLiteral("已複製 %1 列").arg(*rows), 5000);
+    }
 }
 
-bool TBatchWindow::Export(const QString& path, TBatchTableView::TFileKind kind)
+bool TBatchWindow::Export(const QString& path, TBatchTableView::TFileKind kind, const TBatchTable& table)
 {
-    if (!m_table->Export(path, kind, m_errors)) return false;
-    m_session.MarkExported();
+    if (!m_table->Export(path, kind, table, m_errors)) return false;
     statusBar()->showMessage(QStringLiteral("已匯出到 %1").arg(QDir::toNativeSeparators(path)), 5000);
     return true;
 }
 
-bool TBatchWindow::ExportCsv(const QString& path) { return Export(path, TBatchTableView::TFileKind::Csv); }
-bool TBatchWindow::ExportXlsx(const QString& path) { return Export(path, TBatchTableView::TFileKind::Xlsx); }
+bool TBatchWindow::ExportCsv(const QString& path)
+{
+    return Export(path, TBatchTableView::TFileKind::Csv, m_table->ShownTable(false));
+}
+
+bool TBatchWindow::ExportXlsx(const QString& path)
+{
+    return Export(path, TBatchTableView::TFileKind::Xlsx, m_table->ShownTable(false));
+}
 
 bool TBatchWindow::ChooseAndExport()
 {
     const QString path = m_table->AskExportPath(QStringLiteral("卡號.csv"));
-    return !path.isEmpty() && Export(path, TBatchTableView::FileKindOf(path));
+    return !path.isEmpty() && Export(path, TBatchTableView::FileKindOf(path), m_table->ShownTable(false));
+}
+
+bool TBatchWindow::ChooseAndExportEverything()
+{
+    const QString path = m_table->AskExportPath(
+        QStringLiteral("卡號.csv"), QStringLiteral("匯出全部 %1 列 (所有欄位)").arg(m_model.Batch().Rows().size()));
+    return !path.isEmpty() && Export(path, TBatchTableView::FileKindOf(path), m_table->WholeTable());
 }
 
 void TBatchWindow::ShowSummary(const QString& note)

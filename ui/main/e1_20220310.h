@@ -3,12 +3,12 @@
 #include "core/card_codes.h"
 #include "log/conversion_log.h"
 #include "log/long_time.h"
-#include "ui/batch_session.h"
-#include "ui/batch_window.h"
-#include "ui/uhf_window.h"
+#include "session/session.h"
+#include "ui/batch/batch_window.h"
 #include "ui/error_box.h"
-#include "ui/memo_log_field.h"
+#include "ui/main/memo_log_field.h"
 #include "ui/sound_cues.h"
+#include "ui/uhf/uhf_window.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -19,6 +19,8 @@
 namespace Ui {
 class TFRMTEST;
 }
+
+class QSessionManager;
 
 namespace cardcode {
 
@@ -34,9 +36,10 @@ class TFRMTEST : public QMainWindow {
     Q_OBJECT
 
 public:
-    // The session holds the batch, which outlives the batch window, and the
-    // history file each conversion is kept in.
-    TFRMTEST(TSoundCues& sounds, TErrorBox& errors, TBatchSession& session, TClock clock = CurrentTimeOfDay,
+    // The session holds what the operator made (the batch, which outlives
+    // the batch window, the UHF tags) and the history file each conversion
+    // is kept in.
+    TFRMTEST(TSoundCues& sounds, TErrorBox& errors, TSession& session, TClock clock = CurrentTimeOfDay,
              QWidget* parent = nullptr);
     ~TFRMTEST() override;
 
@@ -67,9 +70,20 @@ public slots:
     // The UHF window, made when first asked for.
     TUhfWindow& UhfWindow();
 
+    // Every way out asks this first: what the operator made and has not
+    // exported is asked about, and exported whole if the operator says so.
+    // False: the operator goes on working.
+    bool AgreeToEnd();
+    // The desktop is ending (logout, shutdown): asks as AgreeToEnd does, if
+    // the desktop lets it, and holds the end back when the operator cancels.
+    void CommitData(QSessionManager& manager);
+    // The system ends the program (SIGTERM): no question, as nobody may be
+    // there to answer; everything made is in the history already.
+    void EndNow();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // Rows of the batch not exported or copied are asked about first.
+    // What is not exported is asked about first.
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -87,9 +101,10 @@ private:
     TClock m_clock;
     std::unique_ptr<TMemoLogField> m_logField;
     std::unique_ptr<TConversionLog> m_log;
-    TBatchSession& m_session;
+    TSession& m_session;
     QPointer<TBatchWindow> m_batchWindow;
     TUhfWindow* m_uhfWindow = nullptr;
+    bool m_endAgreed = false;
 };
 
 } // namespace cardcode

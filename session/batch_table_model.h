@@ -10,14 +10,22 @@
 
 namespace cardcode {
 
-// A batch as a window's table: a column for every column it is given
-// (which of them show, and in what order, is the view's header's business), and a row for every row of the batch, or only for
-// the rows that need the operator's attention, in the order they came or
-// sorted by a column. The rows that need attention are the batch's own
-// list, so switching costs nothing however long the batch; a sorted table
-// is sorted again as rows arrive.
+// A batch as a table: a column for every column it is given (which of them
+// show, and in what order, is the view's header's business), and a row for
+// every row of the batch, or only for the rows that need the operator's
+// attention, in the order they came or sorted by a column. The rows that
+// need attention are the batch's own list, so switching costs nothing
+// however long the batch; a sorted table is sorted again as rows arrive.
+// It also knows which rows went out whole in an export or a copy since
+// they last changed.
 class TBatchTableModel : public QAbstractTableModel {
+    Q_OBJECT
+
 public:
+    // What a row's colour says, under MarkRole.
+    enum TRowMark { Plain, NotConverted, Repeat, Clash };
+    static constexpr int MarkRole = Qt::UserRole + 1;
+
     // The columns it has, in order: AllBatchColumns() for cards,
     // AllTagColumns() for UHF tags.
     explicit TBatchTableModel(std::vector<TBatchColumn> columns, QObject* parent = nullptr);
@@ -31,8 +39,15 @@ public:
     std::size_t AddSource(const std::string& name);
     // Throws std::bad_alloc, with the table as it was, when memory runs out.
     void AddRows(std::vector<TBatchRow> rows);
+    // Every row read again (the same inputs and lines, read another way):
+    // none of them counts as exported any more.
+    void ReplaceRows(std::vector<TBatchRow> rows);
     void Clear();
     std::size_t RemoveSampleCards();
+
+    // The rows (of the batch) that went out in an export or a copy.
+    void MarkExported(const std::vector<std::size_t>& batchRows);
+    std::size_t UnexportedRows() const { return m_unexported; }
 
     void SetOnlyAttention(bool onlyAttention);
     // Column -1 is the order of arrival.
@@ -48,10 +63,17 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
+signals:
+    // Rows joined, were read again, or left: whatever shows counts or a
+    // summary shows it anew.
+    void RowsChanged();
+
 private:
-    TBatch m_batch;
     void ShowRows();
 
+    TBatch m_batch;
+    std::vector<bool> m_exported; // by the batch's rows
+    std::size_t m_unexported = 0;
     int m_shownRows = 0; // the batch's rows the views have been told of
     bool m_onlyAttention = false;
     int m_sortColumn = -1;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/batch_table_view.h"
+#include "ui/table/batch_table_view.h"
 #include "ui/error_box.h"
 #include "ui/sound_cues.h"
 
@@ -18,7 +18,7 @@ class QProgressBar;
 
 namespace cardcode {
 
-class TBatchSession;
+class TSession;
 class TBatchTableModel;
 
 // 批次轉換: a day's cards in one table, flagged for repeats and clashes,
@@ -32,7 +32,7 @@ class TBatchWindow : public QMainWindow {
 public:
     using TLogLines = std::function<QStringList()>;
 
-    TBatchWindow(TBatchSession& session, TSoundCues& sounds, TErrorBox& errors, TLogLines logLines,
+    TBatchWindow(TSession& session, TSoundCues& sounds, TErrorBox& errors, TLogLines logLines,
                  QWidget* parent = nullptr);
     ~TBatchWindow() override;
 
@@ -50,6 +50,8 @@ public:
     // Asks where to export the rows shown, as CSV or as a workbook by the
     // name chosen; true once they are written.
     bool ChooseAndExport();
+    // The same for every row in every column, whatever the table shows.
+    bool ChooseAndExportEverything();
 
     void SetOnlyAttention(bool onlyAttention);
     bool IsLoading() const;
@@ -63,7 +65,7 @@ protected:
 private:
     void BuildActions();
     void ShowLanded(const QString& note);
-    bool Export(const QString& path, TBatchTableView::TFileKind kind);
+    bool Export(const QString& path, TBatchTableView::TFileKind kind, const TBatchTable& table);
     void ShowSummary(const QString& note = QString());
     void ShowProgress();
     void PasteList();
@@ -72,7 +74,7 @@ private:
     void EmptyHistoryAsked();
     void ClearAsked();
 
-    TBatchSession& m_session;
+    TSession& m_session;
     TSoundCues& m_sounds;
     TErrorBox& m_errors;
     TLogLines m_logLines;

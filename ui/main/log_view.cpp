@@ -1,4 +1,4 @@
-#include "ui/log_view.h"
+#include "ui/main/log_view.h"
 
 #include <algorithm>
 

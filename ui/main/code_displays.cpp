@@ -1,4 +1,4 @@
-#include "ui/code_displays.h"
+#include "ui/main/code_displays.h"
 
 #include "ui_e1_20220310.h"
 

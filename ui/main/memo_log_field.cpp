@@ -1,6 +1,6 @@
-#include "ui/memo_log_field.h"
+#include "ui/main/memo_log_field.h"
 
-#include "ui/utf8_text.h"
+#include "files/utf8_text.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -1,9 +1,9 @@
-#include "ui/batch_table_model.h"
+#include "session/batch_table_model.h"
 
-#include "ui/utf8_text.h"
+#include "files/utf8_text.h"
 
-#include <QBrush>
-#include <QColor>
+#include <algorithm>
+
 
 namespace cardcode {
 namespace {
@@ -17,11 +17,6 @@ QString Cut(const QString& text, int characters)
 {
     return text.size() <= characters ? text : text.left(characters) + QStringLiteral("…");
 }
-
-// Pale enough for the codes on them to read as well as on white.
-const QColor RepeatColor(0xFF, 0xE0, 0xB2);
-const QColor ClashColor(0xFF, 0xCD, 0xD2);
-const QColor NotConvertedColor(0xEE, 0xEE, 0xEE);
 
 } // namespace
 
@@ -39,6 +34,8 @@ std::size_t TBatchTableModel::AddSource(const std::string& name)
 void TBatchTableModel::AddRows(std::vector<TBatchRow> rows)
 {
     if (rows.empty()) return;
+    const std::size_t added = rows.size();
+    m_exported.reserve(m_batch.Rows().size() + added);
     // The batch takes the rows before the views hear of them: when memory
     // runs out there, the batch is as it was and the views have seen nothing.
     if (m_onlyAttention || m_sortColumn >= 0) {
@@ -51,16 +48,41 @@ void TBatchTableModel::AddRows(std::vector<TBatchRow> rows)
             throw;
         }
         endResetModel();
-        return;
+    } else {
+        m_batch.Add(std::move(rows));
+        beginInsertRows(QModelIndex(), m_shownRows, static_cast<int>(m_batch.Rows().size()) - 1);
+        m_shownRows = static_cast<int>(m_batch.Rows().size());
+        endInsertRows();
+        // Earlier rows now clashing with a new one change colour and flags.
+        for (const std::size_t row : m_batch.EarlierRowsFlagged()) {
+            emit dataChanged(index(static_cast<int>(row), 0), index(static_cast<int>(row), columnCount() - 1));
+        }
     }
-    m_batch.Add(std::move(rows));
-    beginInsertRows(QModelIndex(), m_shownRows, static_cast<int>(m_batch.Rows().size()) - 1);
-    m_shownRows = static_cast<int>(m_batch.Rows().size());
-    endInsertRows();
-    // Earlier rows now clashing with a new one change colour and flags.
-    for (const std::size_t row : m_batch.EarlierRowsFlagged()) {
-        emit dataChanged(index(static_cast<int>(row), 0), index(static_cast<int>(row), columnCount() - 1));
+    m_exported.resize(m_batch.Rows().size(), false);
+    m_unexported += added;
+    emit RowsChanged();
+}
+
+void TBatchTableModel::ReplaceRows(std::vector<TBatchRow> rows)
+{
+    beginResetModel();
+    m_batch.Clear();
+    try {
+        m_batch.Add(std::move(rows));
+    } catch (...) {
+        m_batch.Clear();
+        m_exported.clear();
+        m_unexported = 0;
+        ShowRows();
+        endResetModel();
+        emit RowsChanged();
+        throw;
     }
+    m_exported.assign(m_batch.Rows().size(), false);
+    m_unexported = m_batch.Rows().size();
+    ShowRows();
+    endResetModel();
+    emit RowsChanged();
 }
 
 void TBatchTableModel::Clear()
@@ -69,17 +91,36 @@ void TBatchTableModel::Clear()
     m_batch.Clear();
     m_sourceNames.clear();
     m_sorted.clear();
+    m_exported.clear();
+    m_unexported = 0;
     m_shownRows = 0;
     endResetModel();
+    emit RowsChanged();
 }
 
 std::size_t TBatchTableModel::RemoveSampleCards()
 {
+    std::vector<bool> exported;
+    for (std::size_t row = 0; row < m_batch.Rows().size(); ++row) {
+        if (m_batch.Rows()[row].Reading.Note != TReadingNote::SampleCard) exported.push_back(m_exported[row]);
+    }
     beginResetModel();
     const std::size_t removed = m_batch.RemoveSampleCards();
+    m_exported = std::move(exported);
+    m_unexported = static_cast<std::size_t>(std::count(m_exported.begin(), m_exported.end(), false));
     ShowRows();
     endResetModel();
+    emit RowsChanged();
     return removed;
+}
+
+void TBatchTableModel::MarkExported(const std::vector<std::size_t>& batchRows)
+{
+    for (const std::size_t row : batchRows) {
+        if (row >= m_exported.size() || m_exported[row]) continue;
+        m_exported[row] = true;
+        --m_unexported;
+    }
 }
 
 void TBatchTableModel::SetOnlyAttention(bool onlyAttention)
@@ -149,18 +190,13 @@ QVariant TBatchTableModel::data(const QModelIndex& index, int role) const
         const QString text = FromUtf8(RowTexts(m_batch, row, {column}, m_sourceNames).front());
         return Cut(text, role == Qt::DisplayRole ? ShownCharacters : TooltipCharacters);
     }
-    case Qt::BackgroundRole: {
+    case MarkRole: {
         const TBatchRow& r = m_batch.Rows()[row];
-        if (r.Clash32 || r.Clash24) return QBrush(ClashColor);
-        if (r.RepeatOf) return QBrush(RepeatColor);
-        if (NeedsAttention(r)) return QBrush(NotConvertedColor);
-        return {};
+        if (r.Clash32 || r.Clash24) return Clash;
+        if (r.RepeatOf) return Repeat;
+        if (NeedsAttention(r)) return NotConverted;
+        return Plain;
     }
-    case Qt::ForegroundRole:
-        // Coloured rows keep dark text whatever the desktop's colours.
-        return NeedsAttention(m_batch.Rows()[row])
-                   ? QVariant(QBrush(Qt::black))
-                   : QVariant();
     default: return {};
     }
 }

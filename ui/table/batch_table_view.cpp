@@ -1,12 +1,14 @@
-#include "ui/batch_table_view.h"
+#include "ui/table/batch_table_view.h"
+
+#include "ui/table/row_colors.h"
 
 #include "batch/batch_export.h"
 #include "files/saved_file.h"
 #include "files/xlsx_file.h"
-#include "ui/batch_table_model.h"
+#include "session/batch_table_model.h"
 #include "ui/error_box.h"
 #include "ui/file_dialogs.h"
-#include "ui/utf8_text.h"
+#include "files/utf8_text.h"
 
 #include <QAction>
 #include <QApplication>
@@ -104,7 +106,9 @@ TBatchTableView::TBatchTableView(TBatchTableModel& model, const QString& setting
                                  QWidget* parent)
     : QTableView(parent), m_model(model), m_columnsKey(settingsGroup + QStringLiteral("/columns"))
 {
-    setModel(&m_model);
+    auto* colors = new TRowColors(this);
+    colors->setSourceModel(&m_model);
+    setModel(colors);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -235,23 +239,30 @@ TBatchTable TBatchTableView::ShownTable(bool selectedOnly) const
     return table;
 }
 
-std::optional<std::size_t> TBatchTableView::CopyRows(TErrorBox& errors) const
+TBatchTable TBatchTableView::WholeTable() const
+{
+    return {m_model.Batch(), m_model.SourceNames(), EveryRow(m_model.Batch()), m_model.Columns()};
+}
+
+std::optional<std::size_t> TBatchTableView::CopyRows(TErrorBox& errors)
 {
     const QModelIndexList selected = selectionModel()->selectedRows();
-    const auto rows = static_cast<std::size_t>(selected.isEmpty() ? m_model.rowCount() : selected.size());
+    const auto rows = selected.isEmpty() ? m_model.rowCount() : static_cast<int>(selected.size());
     try {
-        const std::string tsv = TsvText(ShownTable(true), true);
+        TBatchTable table = ShownTable(true);
+        const std::string tsv = TsvText(table, true);
         const QByteArray html = QByteArray::fromStdString(HtmlTable(tsv));
         auto* mime = new QMimeData;
         mime->setData(QStringLiteral("text/html"), html);
         mime->setText(FromUtf8(tsv));
         QApplication::clipboard()->setMimeData(mime);
+        m_model.MarkExported(table.Rows);
+        return table.Rows.size();
     } catch (const std::bad_alloc&) {
         errors.ShowError(ApplicationTitle(QCoreApplication::applicationFilePath()),
                          QStringLiteral("記憶體不足,無法複製這 %1 列;請改用匯出").arg(rows));
         return std::nullopt;
     }
-    return rows;
 }
 
 TBatchTableView::TFileKind TBatchTableView::FileKindOf(const QString& path)
@@ -259,26 +270,29 @@ TBatchTableView::TFileKind TBatchTableView::FileKindOf(const QString& path)
     return path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive) ? TFileKind::Xlsx : TFileKind::Csv;
 }
 
-QString TBatchTableView::AskExportPath(const QString& fileName)
+QString TBatchTableView::AskExportPath(const QString& fileName, const QString& title)
 {
-    return AskSavePath(window(), QStringLiteral("匯出"), fileName,
+    return AskSavePath(window(), title.isEmpty() ? QStringLiteral("匯出") : title, fileName,
                        QStringLiteral("CSV (匯入門禁軟體) (*.csv);;Excel 活頁簿 (.xlsx) (*.xlsx)"));
 }
 
-bool TBatchTableView::Export(const QString& path, TFileKind kind, TErrorBox& errors) const
+bool TBatchTableView::Export(const QString& path, TFileKind kind, const TBatchTable& table, TErrorBox& errors)
 {
+    const QString title = ApplicationTitle(QCoreApplication::applicationFilePath());
     try {
-        const TBatchTable table = ShownTable(false);
         if (kind == TFileKind::Csv) {
-            SaveWholeFile(path, QByteArray::fromStdString(CsvText(table)));
+            SaveWholeFile(path, [&table](const TTextSink& sink) { WriteCsv(table, sink); });
         } else {
             SaveXlsxFile(path, table);
         }
     } catch (const TFileError& error) {
-        errors.ShowError(ApplicationTitle(QCoreApplication::applicationFilePath()),
-                         QStringLiteral("無法寫入「%1」:%2").arg(error.Path, error.Reason));
+        errors.ShowError(title, QStringLiteral("無法寫入「%1」:%2").arg(error.Path, error.Reason));
+        return false;
+    } catch (const std::bad_alloc&) {
+        errors.ShowError(title, QStringLiteral("記憶體不足,無法匯出這 %1 列;檔案沒有寫入").arg(table.Rows.size()));
         return false;
     }
+    m_model.MarkExported(table.Rows);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "batch/batch_export.h"
 #include "batch/batch_table.h"
 
 #include <QString>
@@ -7,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QMenu;
 
@@ -14,7 +16,6 @@ namespace cardcode {
 
 class TBatchTableModel;
 class TErrorBox;
-struct TBatchTable;
 
 // A batch as a table an operator works with: the columns chosen in a menu
 // (the header's context menu, or ColumnMenu() on a button), moved, and
@@ -37,20 +38,24 @@ public:
     // The rows shown (or only those selected), in the columns shown, in
     // their order.
     TBatchTable ShownTable(bool selectedOnly) const;
+    // Every row in every column, in the order they came, whatever shows.
+    TBatchTable WholeTable() const;
     // Puts the rows selected (all shown, if none is) on the clipboard as
-    // text and as a table for spreadsheets. Returns how many; none when they
-    // do not fit in memory, which the error box says.
-    std::optional<std::size_t> CopyRows(TErrorBox& errors) const;
+    // text and as a table for spreadsheets, and counts them as exported.
+    // Returns how many; none when they do not fit in memory, which the error
+    // box says.
+    std::optional<std::size_t> CopyRows(TErrorBox& errors);
 
     enum class TFileKind { Csv, Xlsx };
     // An Excel workbook for a name ending in .xlsx, CSV for any other.
     static TFileKind FileKindOf(const QString& path);
     // Asks where to export, as CSV or as a workbook, offering the name
     // given; empty if the operator cancels.
-    QString AskExportPath(const QString& fileName);
-    // Writes the rows shown to the file whole, or leaves it as it was and
-    // says why in the error box. Returns whether it was written.
-    bool Export(const QString& path, TFileKind kind, TErrorBox& errors) const;
+    QString AskExportPath(const QString& fileName, const QString& title = QString());
+    // Writes the table to the file whole and counts its rows as exported,
+    // or leaves the file as it was and says why in the error box. Returns
+    // whether it was written.
+    bool Export(const QString& path, TFileKind kind, const TBatchTable& table, TErrorBox& errors);
 
 private:
     void RestoreColumns(const TShownAtFirst& shownAtFirst);

@@ -1,15 +1,13 @@
-#include "ui/uhf_window.h"
+#include "ui/uhf/uhf_window.h"
 
-#include "batch/text_lines.h"
 #include "batch/text_table.h"
-#include "files/saved_file.h"
+#include "files/utf8_text.h"
 #include "match/number_match.h"
-#include "uhf/tag_row.h"
-#include "ui/batch_table_model.h"
-#include "ui/batch_table_view.h"
+#include "session/batch_table_model.h"
+#include "session/session.h"
 #include "ui/file_dialogs.h"
 #include "ui/reader_field.h"
-#include "ui/utf8_text.h"
+#include "ui/table/batch_table_view.h"
 #include "wiegand/wiegand_formats.h"
 
 #include <QCheckBox>
@@ -24,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -31,6 +30,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -40,10 +40,8 @@
 namespace cardcode {
 namespace {
 
-constexpr int LongestTagBytes = 62;
-
-// The reader's settings, kept from one session to the next.
-QSettings Settings() { return QSettings(QStringLiteral("cardcode"), QStringLiteral("cardcode")); }
+// How long the reader's settings hold still before the tags are read again.
+constexpr int OptionsSettleMilliseconds = 300;
 
 // Shown by default: all but where a row came from and the card's hex (a
 // tag's card is its 4 bytes, shown beside W34).
@@ -90,9 +88,17 @@ std::optional<std::uint64_t> Decimal(const QString& text)
 
 } // namespace
 
-TUhfWindow::TUhfWindow(TErrorBox& errors, QWidget* parent)
-    : QMainWindow(parent, Qt::Window), m_errors(errors), m_model(new TBatchTableModel(AllTagColumns(), this))
+TUhfWindow::TUhfWindow(TSession& session, TErrorBox& errors, QWidget* parent)
+    : QMainWindow(parent, Qt::Window), m_session(session), m_errors(errors), m_model(&session.Tags()),
+      m_optionsSettle(new QTimer(this))
 {
+    m_optionsSettle->setSingleShot(true);
+    m_optionsSettle->setInterval(OptionsSettleMilliseconds);
+    connect(m_optionsSettle, &QTimer::timeout, this, [this] {
+        m_session.SetTagOptions(Options());
+        m_tagTable->ForgetFit();
+        ShowLanded();
+    });
     setWindowTitle(QStringLiteral("UHF轉換 - RFID 轉碼工具"));
     auto* tabs = new QTabWidget;
     tabs->setObjectName(QStringLiteral("tabUhf"));
@@ -101,14 +107,23 @@ TUhfWindow::TUhfWindow(TErrorBox& errors, QWidget* parent)
     tabs->addTab(BuildFinderTab(), QStringLiteral("比對"));
     setCentralWidget(tabs);
     resize(1024, 600);
-    ShowByteMap();
-    ShowSummary();
+    m_session.SetTagOptions(Options());
+    connect(&m_session, &TSession::Landed, this, [this](TSession::TKind kind) {
+        if (kind == TSession::TKind::Tags) ShowLanded();
+    });
+    connect(&m_session, &TSession::ScanLanded, this, [this](TSession::TKind kind) {
+        if (kind == TSession::TKind::Tags) ShowLanded();
+    });
+    connect(&m_session, &TSession::LoadEnded, this, [this](TSession::TKind kind) {
+        if (kind == TSession::TKind::Tags) ShowLanded();
+    });
+    ShowLanded();
     m_tagInput->setFocus();
 }
 
 QWidget* TUhfWindow::BuildTagsTab()
 {
-    const QSettings settings = Settings();
+    const QSettings settings;
     m_dropPc = new QCheckBox(QStringLiteral("去掉前面的PC字組"));
     m_dropPc->setObjectName(QStringLiteral("chkDropPc"));
     m_dropPc->setToolTip(QStringLiteral("讀卡機送出 PC+EPC 時,前面多出的4位16進位"));
@@ -167,7 +182,7 @@ QWidget* TUhfWindow::BuildTagsTab()
     input->addWidget(button("btnCopy", QStringLiteral("複製"), [this] { CopyRows(); }));
     input->addWidget(button("btnExport", QStringLiteral("匯出…"), [this] {
         const QString path = m_tagTable->AskExportPath(QStringLiteral("UHF標籤.csv"));
-        if (!path.isEmpty()) Export(path, TBatchTableView::FileKindOf(path));
+        if (!path.isEmpty()) Export(path, TBatchTableView::FileKindOf(path), m_tagTable->ShownTable(false));
     }));
     m_tagTable = new TBatchTableView(*m_model, QStringLiteral("uhfWindow"), ShownAtFirst);
     m_tagTable->setObjectName(QStringLiteral("tblTags"));
@@ -183,13 +198,7 @@ QWidget* TUhfWindow::BuildTagsTab()
     onlyAttention->setToolTip(QStringLiteral("重覆、衝突與不是標籤的列"));
     connect(onlyAttention, &QCheckBox::toggled, m_model, &TBatchTableModel::SetOnlyAttention);
     input->addWidget(onlyAttention);
-    input->addWidget(button("btnClear", QStringLiteral("清除"), [this] {
-        m_inputs.clear();
-        m_model->Clear();
-        m_tagTable->ForgetFit();
-        ShowByteMap();
-        ShowSummary();
-    }));
+    input->addWidget(button("btnClear", QStringLiteral("清除"), [this] { ClearAsked(); }));
 
     m_byteMap = new QLabel;
     m_byteMap->setObjectName(QStringLiteral("lblByteMap"));
@@ -290,13 +299,27 @@ TUhfOptions TUhfWindow::Options() const
 void TUhfWindow::OptionsChanged()
 {
     m_start->setEnabled(m_hasStart->isChecked());
-    QSettings settings = Settings();
+    QSettings settings;
     settings.setValue(QStringLiteral("uhf/dropPc"), m_dropPc->isChecked());
     settings.setValue(QStringLiteral("uhf/hasStart"), m_hasStart->isChecked());
     settings.setValue(QStringLiteral("uhf/start"), m_start->value());
     settings.setValue(QStringLiteral("uhf/reverse"), m_reverse->isChecked());
     settings.setValue(QStringLiteral("uhf/invert"), m_invert->isChecked());
-    ReadTagsAgain();
+    m_optionsSettle->start();
+}
+
+void TUhfWindow::ClearAsked()
+{
+    if (m_model->Batch().Rows().empty() && !m_session.IsLoading(TSession::TKind::Tags)) return;
+    if (const std::size_t unexported = m_session.Unexported(TSession::TKind::Tags); unexported > 0) {
+        const auto answer = QMessageBox::question(
+            this, QStringLiteral("清除"),
+            QStringLiteral("這 %1 個標籤還沒有匯出或複製。仍要清除?(它們仍保存在最近的記錄中)").arg(unexported));
+        if (answer != QMessageBox::Yes) return;
+    }
+    m_session.Clear(TSession::TKind::Tags);
+    m_tagTable->ForgetFit();
+    ShowLanded();
 }
 
 bool TUhfWindow::eventFilter(QObject* watched, QEvent* event)
@@ -309,61 +332,21 @@ bool TUhfWindow::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-// A line at a time is a reader scanning: a run of scans is one input, its
-// lines numbered as they came.
+// A line at a time is a reader scanning; more is a list.
 void TUhfWindow::AddTags(const QString& text)
 {
-    if (text.trimmed().isEmpty()) return;
-    const std::string utf8 = text.trimmed().toStdString();
-    const bool scanned = utf8.find_first_of("\r\n") == std::string::npos;
-    if (scanned && !m_inputs.empty() && m_inputs.back().Scanned) {
-        m_inputs.back().Text += "\n" + utf8;
-        ++m_inputs.back().Lines;
+    const QString tags = text.trimmed();
+    if (tags.isEmpty()) return;
+    if (tags.contains(QLatin1Char('\n')) || tags.contains(QLatin1Char('\r'))) {
+        m_session.AddPastedList(TSession::TKind::Tags, tags);
     } else {
-        const QString name = scanned ? QStringLiteral("掃描") : QStringLiteral("貼上");
-        m_inputs.push_back({name.toStdString(), utf8, scanned, 1});
-        m_model->AddSource(m_inputs.back().Name);
+        m_session.AddScanned(TSession::TKind::Tags, tags);
     }
-    if (scanned) {
-        // Only the new line: the rows before it are flagged already.
-        std::vector<TBatchRow> rows;
-        rows.push_back(ReadTagLine(utf8, Options()));
-        rows.back().Source = m_inputs.size() - 1;
-        rows.back().Line = m_inputs.back().Lines;
-        AddRows(std::move(rows));
-    } else {
-        AddInput(m_inputs.size() - 1);
-    }
-    ShowLanded();
 }
 
 void TUhfWindow::OpenFile(const QString& path)
 {
-    try {
-        const std::string text = DecodeListText(ReadWholeFile(path).toStdString());
-        m_inputs.push_back({QFileInfo(path).fileName().toStdString(), text, false, 0});
-        m_model->AddSource(m_inputs.back().Name);
-        AddInput(m_inputs.size() - 1);
-        ShowLanded();
-    } catch (const TFileError& error) {
-        m_errors.ShowError(ApplicationTitle(QCoreApplication::applicationFilePath()),
-                           QStringLiteral("無法讀取「%1」:%2").arg(error.Path, error.Reason));
-    }
-}
-
-void TUhfWindow::AddInput(std::size_t input)
-{
-    AddRows(ReadTagLines(SplitLines(m_inputs[input].Text), input, Options()));
-}
-
-void TUhfWindow::AddRows(std::vector<TBatchRow> rows)
-{
-    try {
-        m_model->AddRows(std::move(rows));
-    } catch (const std::bad_alloc&) {
-        m_errors.ShowError(ApplicationTitle(QCoreApplication::applicationFilePath()),
-                           QStringLiteral("記憶體不足,無法讀入這些標籤"));
-    }
+    m_session.OpenFile(TSession::TKind::Tags, path);
 }
 
 void TUhfWindow::ShowLanded()
@@ -372,16 +355,6 @@ void TUhfWindow::ShowLanded()
     m_tagTable->scrollToBottom();
     ShowByteMap();
     ShowSummary();
-}
-
-// The reader's settings changed: every tag is read again with them.
-void TUhfWindow::ReadTagsAgain()
-{
-    m_model->Clear();
-    m_tagTable->ForgetFit();
-    for (const TInput& input : m_inputs) m_model->AddSource(input.Name);
-    for (std::size_t input = 0; input < m_inputs.size(); ++input) AddInput(input);
-    ShowLanded();
 }
 
 void TUhfWindow::ShowSummary()
@@ -411,7 +384,7 @@ void TUhfWindow::ShowByteMap()
         m_byteMap->setText(QStringLiteral("位元組對照:加入標籤後顯示讀卡機送出的位元組"));
         return;
     }
-    const TTagReading tag = ReadTag(rows.back().Input, Options());
+    const TTagReading tag = ReadTag(rows.back().Input, m_session.TagOptions());
     if (!tag.Error.empty()) {
         m_byteMap->setText(FromUtf8(tag.Error).toHtmlEscaped());
         return;
@@ -439,15 +412,29 @@ void TUhfWindow::CopyRows()
     }
 }
 
-bool TUhfWindow::Export(const QString& path, TBatchTableView::TFileKind kind)
+bool TUhfWindow::Export(const QString& path, TBatchTableView::TFileKind kind, const TBatchTable& table)
 {
-    if (!m_tagTable->Export(path, kind, m_errors)) return false;
+    if (!m_tagTable->Export(path, kind, table, m_errors)) return false;
     statusBar()->showMessage(QStringLiteral("已匯出到 %1").arg(QDir::toNativeSeparators(path)), 5000);
     return true;
 }
 
-bool TUhfWindow::ExportCsv(const QString& path) { return Export(path, TBatchTableView::TFileKind::Csv); }
-bool TUhfWindow::ExportXlsx(const QString& path) { return Export(path, TBatchTableView::TFileKind::Xlsx); }
+bool TUhfWindow::ExportCsv(const QString& path)
+{
+    return Export(path, TBatchTableView::TFileKind::Csv, m_tagTable->ShownTable(false));
+}
+
+bool TUhfWindow::ExportXlsx(const QString& path)
+{
+    return Export(path, TBatchTableView::TFileKind::Xlsx, m_tagTable->ShownTable(false));
+}
+
+bool TUhfWindow::ChooseAndExportEverything()
+{
+    const QString path = m_tagTable->AskExportPath(
+        QStringLiteral("UHF標籤.csv"), QStringLiteral("匯出全部 %1 個標籤 (所有欄位)").arg(m_model->Batch().Rows().size()));
+    return !path.isEmpty() && Export(path, TBatchTableView::FileKindOf(path), m_tagTable->WholeTable());
+}
 
 void TUhfWindow::DecodeFrameText()
 {

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "ui/batch_table_view.h"
+#include "ui/table/batch_table_view.h"
 #include "ui/error_box.h"
 #include "uhf/uhf_tag.h"
 
 #include <QMainWindow>
 
-#include <string>
-#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -16,11 +14,12 @@ class QLineEdit;
 class QPlainTextEdit;
 class QSpinBox;
 class QTableWidget;
+class QTimer;
 
 namespace cardcode {
 
 class TBatchTableModel;
-struct TBatchRow;
+class TSession;
 
 // UHF轉換: what a long-range reader sends the controller for a UHF tag, with
 // the reader's settings (start byte, byte order, inversion) chosen and
@@ -31,7 +30,9 @@ class TUhfWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit TUhfWindow(TErrorBox& errors, QWidget* parent = nullptr);
+    // The tags are the session's: closed and opened again, the window shows
+    // them all.
+    TUhfWindow(TSession& session, TErrorBox& errors, QWidget* parent = nullptr);
 
     // A tag as a reader types it, or a list of them.
     void AddTags(const QString& text);
@@ -40,6 +41,9 @@ public:
     void CopyRows();
     bool ExportCsv(const QString& path);
     bool ExportXlsx(const QString& path);
+    // Asks where to export every tag in every column, whatever the table
+    // shows; true once they are written.
+    bool ChooseAndExportEverything();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,30 +54,22 @@ private:
     QWidget* BuildFinderTab();
     TUhfOptions Options() const;
     void OptionsChanged();
-    void AddInput(std::size_t input);
-    void AddRows(std::vector<TBatchRow> rows);
+    void ClearAsked();
     // After rows came in: columns fitted, the newest row in view.
     void ShowLanded();
-    void ReadTagsAgain();
     void ShowByteMap();
     void ShowSummary();
     void DecodeFrameText();
     void EncodeFrameFields();
     void FindLinks();
-    bool Export(const QString& path, TBatchTableView::TFileKind kind);
+    bool Export(const QString& path, TBatchTableView::TFileKind kind, const TBatchTable& table);
 
-    // What came in, each paste, file or run of scans by itself, so that
-    // changed settings read it all again.
-    struct TInput {
-        std::string Name;
-        std::string Text;
-        bool Scanned;
-        std::size_t Lines; // of a run of scans, counted as they come
-    };
-
+    TSession& m_session;
     TErrorBox& m_errors;
-    std::vector<TInput> m_inputs;
     TBatchTableModel* m_model;
+    // The reader's settings take effect once the operator stops changing
+    // them: stepping the start byte reads the tags once, not at each step.
+    QTimer* m_optionsSettle;
     QCheckBox* m_dropPc;
     QCheckBox* m_hasStart;
     QSpinBox* m_start;

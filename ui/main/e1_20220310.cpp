@@ -1,4 +1,4 @@
-#include "ui/e1_20220310.h"
+#include "ui/main/e1_20220310.h"
 
 #include "ui_e1_20220310.h"
 
@@ -9,12 +9,12 @@
 #include "core/radix.h"
 #include "files/saved_file.h"
 #include "ui/cl_colors.h"
-#include "ui/batch_table_model.h"
-#include "ui/code_displays.h"
+#include "session/batch_table_model.h"
+#include "ui/main/code_displays.h"
 #include "ui/file_dialogs.h"
 #include "ui/on_screen.h"
 #include "ui/reader_field.h"
-#include "ui/utf8_text.h"
+#include "files/utf8_text.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -23,6 +23,7 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSessionManager>
 #include <QTextCursor>
 #include <QTime>
 
@@ -107,7 +108,7 @@ TTimeOfDay CurrentTimeOfDay()
     return {now.hour(), now.minute(), now.second()};
 }
 
-TFRMTEST::TFRMTEST(TSoundCues& sounds, TErrorBox& errors, TBatchSession& session, TClock clock, QWidget* parent)
+TFRMTEST::TFRMTEST(TSoundCues& sounds, TErrorBox& errors, TSession& session, TClock clock, QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TFRMTEST>()), m_sounds(sounds), m_errors(errors),
       m_clock(std::move(clock)), m_session(session)
 {
@@ -211,6 +212,16 @@ bool TFRMTEST::RunHandler(void (TFRMTEST::*handler)())
         // The offending text stays for the operator to see, and the next
         // card replaces it instead of being appended to it.
         ReturnToInput();
+        // A card the reader typed into the box closed it: it is converted
+        // as if the box had not been there.
+        const QString card = m_errors.TakeTypedCard();
+        if (!card.isEmpty()) {
+            ui->ediIn->setText(card);
+            QMetaObject::invokeMethod(this, [this] {
+                RunHandler(&TFRMTEST::FormKeyPress);
+                ReturnToInput();
+            }, Qt::QueuedConnection);
+        }
         return false;
     }
 }
@@ -264,7 +275,7 @@ void TFRMTEST::RunStartAction()
 
     const bool scanned = m_logField->InOneEdit([&] { return m_log->AppendConversion(codes); });
     m_logField->ShowNewestLine();
-    m_session.KeepInHistory({FromUtf8(ConversionLine(codes))});
+    m_session.KeepConversion(ui->ediIn->text(), intake.CardValue, ConversionLine(codes));
     if (scanned) ui->ediIn->setText(QString());
 }
 
@@ -331,13 +342,22 @@ TBatchWindow& TFRMTEST::BatchWindow()
     return *m_batchWindow;
 }
 
-void TFRMTEST::closeEvent(QCloseEvent* event)
+bool TFRMTEST::AgreeToEnd()
 {
-    if (!m_session.HasUnexportedRows()) return QMainWindow::closeEvent(event);
+    const std::size_t cards = m_session.Unexported(TSession::TKind::Cards);
+    const std::size_t tags = m_session.Unexported(TSession::TKind::Tags);
+    if (cards + tags == 0) return true;
+    QString what;
+    if (tags == 0) {
+        what = QStringLiteral("批次轉換中有 %1 列").arg(cards);
+    } else if (cards == 0) {
+        what = QStringLiteral("UHF轉換中有 %1 個標籤").arg(tags);
+    } else {
+        what = QStringLiteral("批次轉換中有 %1 列、UHF轉換中有 %2 個標籤").arg(cards).arg(tags);
+    }
     QMessageBox ask(QMessageBox::Question, QStringLiteral("結束"),
-                    QStringLiteral("批次轉換中有 %1 列還沒有匯出或複製。結束前要匯出嗎?")
-                        .arg(m_session.Model().Batch().Rows().size()),
-                    QMessageBox::NoButton, this);
+                    what + QStringLiteral("還沒有匯出或複製。結束前要匯出嗎?"), QMessageBox::NoButton, this);
+    ask.setInformativeText(QStringLiteral("匯出會寫入全部的列與欄位,不論表格現在顯示哪些。"));
     ask.setObjectName(QStringLiteral("msgUnexported"));
     QPushButton* exportRows = ask.addButton(QStringLiteral("匯出"), QMessageBox::AcceptRole);
     exportRows->setObjectName(QStringLiteral("btnExportRows"));
@@ -347,7 +367,31 @@ void TFRMTEST::closeEvent(QCloseEvent* event)
     ask.setDefaultButton(exportRows);
     ask.setEscapeButton(cancel);
     ask.exec();
-    if (ask.clickedButton() == cancel || (ask.clickedButton() == exportRows && !BatchWindow().ChooseAndExport())) {
+    if (ask.clickedButton() == cancel) return false;
+    if (ask.clickedButton() != exportRows) return true;
+    if (cards > 0 && !BatchWindow().ChooseAndExportEverything()) return false;
+    return tags == 0 || UhfWindow().ChooseAndExportEverything();
+}
+
+void TFRMTEST::CommitData(QSessionManager& manager)
+{
+    if (m_session.Unexported() == 0 || !manager.allowsInteraction()) return;
+    m_endAgreed = AgreeToEnd();
+    manager.release();
+    if (!m_endAgreed) manager.cancel();
+}
+
+void TFRMTEST::EndNow()
+{
+    m_endAgreed = true;
+    close();
+    // Out of any box or dialog that is up, too.
+    QCoreApplication::exit(0);
+}
+
+void TFRMTEST::closeEvent(QCloseEvent* event)
+{
+    if (!m_endAgreed && !AgreeToEnd()) {
         event->ignore();
         return;
     }
@@ -365,7 +409,7 @@ void TFRMTEST::N3Click()
 
 TUhfWindow& TFRMTEST::UhfWindow()
 {
-    if (!m_uhfWindow) m_uhfWindow = new TUhfWindow(m_errors, this);
+    if (!m_uhfWindow) m_uhfWindow = new TUhfWindow(m_session, m_errors, this);
     return *m_uhfWindow;
 }
 
