@@ -71,6 +71,7 @@ protected:
 
     void PressEnter(const char* name) { QTest::keyClick(&Find(name), Qt::Key_Return); }
 
+public:
     // Runs what the operator does in the next modal window (a dialog, a
     // message box) once it shows; the test goes on when it closes.
     static void WhenModal(std::function<void(QWidget*)> act)
@@ -85,6 +86,8 @@ protected:
         });
         poll->start(10);
     }
+
+protected:
 
     TRecordingSounds sounds;
     TRecordingErrorBox errors;

@@ -1,0 +1,214 @@
+#include "files/history_file.h"
+#include "session/session.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace cardcode {
+namespace {
+
+using TKind = TSession::TKind;
+
+// A session keeping its history in a folder of the test's own.
+class SessionTest : public testing::Test {
+protected:
+    SessionTest()
+    {
+        QObject::connect(&session, &TSession::Failed, [this](const QString& message) { failures << message; });
+    }
+
+    // The history file as a reader finds it on the disk now: what a program
+    // killed at this point would leave.
+    QStringList KeptLines() const
+    {
+        QFile file(history.Path());
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+        QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        if (!lines.isEmpty()) lines.removeFirst(); // its header
+        return lines;
+    }
+
+    void WaitForLoading(TKind kind)
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !session.IsLoading(kind); }, 30000));
+    }
+
+    static QString Cell(const TBatchTableModel& table, int row, int column)
+    {
+        return table.index(row, column).data().toString();
+    }
+
+    QTemporaryDir folder;
+    THistoryFile history{folder.path(), QDateTime(QDate(2026, 12, 17), QTime(8, 0))};
+    TSession session{&history};
+    QStringList failures;
+};
+
+// Column 2 of a batch's table is the line as given.
+constexpr int InputColumn = 2;
+
+TEST_F(SessionTest, AScanWaitsBehindAListYetIsKeptAndCountedTheMomentItIsMade)
+{
+    QString list;
+    for (int card = 1; card <= 50000; ++card) list += QString::number(card) + QLatin1Char('\n');
+    session.AddList(TKind::Cards, list, QStringLiteral("list.txt"));
+    session.AddScanned(TKind::Cards, QStringLiteral("0099999999"));
+
+    // Not landed yet, but a program killed now has it.
+    EXPECT_TRUE(session.IsLoading(TKind::Cards));
+    EXPECT_EQ(session.Cards().rowCount(), 0);
+    EXPECT_EQ(KeptLines(), QStringList{"0099999999"});
+    EXPECT_EQ(session.Unexported(TKind::Cards), 1u);
+
+    WaitForLoading(TKind::Cards);
+    ASSERT_EQ(session.Cards().rowCount(), 50001);
+    EXPECT_EQ(Cell(session.Cards(), 50000, InputColumn), "0099999999");
+    EXPECT_EQ(session.Unexported(TKind::Cards), 50001u);
+    // The list's lines after the scan, and the scan once only.
+    const QStringList kept = KeptLines();
+    ASSERT_EQ(kept.size(), 50001);
+    EXPECT_EQ(kept[0], "0099999999");
+    EXPECT_EQ(kept[1], "1");
+    EXPECT_EQ(kept.count(QStringLiteral("0099999999")), 1);
+}
+
+TEST_F(SessionTest, CardsAndTagsLandEachInTheirOrderWithoutWaitingForEachOther)
+{
+    QString list;
+    for (int card = 1; card <= 50000; ++card) list += QString::number(card) + QLatin1Char('\n');
+    session.AddList(TKind::Cards, list, QStringLiteral("list.txt"));
+    session.AddScanned(TKind::Tags, QStringLiteral("E2004125240B02000430EAF9"));
+    EXPECT_EQ(session.Tags().rowCount(), 1);
+    EXPECT_EQ(session.Unexported(), 1u);
+    WaitForLoading(TKind::Cards);
+    EXPECT_EQ(session.Unexported(), 50001u);
+}
+
+TEST_F(SessionTest, ExportedIsPerRowAndLostWhenARowChanges)
+{
+    for (const char* tag : {"E2004125240B02000430EAF9", "E2000000000000000000000A", "E200000000000000FF30EAF9"}) {
+        session.AddScanned(TKind::Tags, QString::fromLatin1(tag));
+    }
+    session.AddScanned(TKind::Cards, QStringLiteral("42"));
+    EXPECT_EQ(session.Unexported(), 4u);
+
+    session.Tags().MarkExported({1});
+    EXPECT_EQ(session.Unexported(TKind::Tags), 2u);
+    session.Tags().MarkExported({1, 0, 2});
+    EXPECT_EQ(session.Unexported(TKind::Tags), 0u);
+
+    // Read from another byte, every tag gives other numbers: none of them
+    // is what went out.
+    TUhfOptions fromByte5;
+    fromByte5.FirstByte = 5;
+    session.SetTagOptions(fromByte5);
+    EXPECT_EQ(session.Unexported(TKind::Tags), 3u);
+    EXPECT_EQ(session.Tags().rowCount(), 3);
+
+    session.Cards().MarkExported({0});
+    EXPECT_EQ(session.Unexported(TKind::Cards), 0u);
+    session.Clear(TKind::Tags);
+    EXPECT_EQ(session.Unexported(), 0u);
+}
+
+TEST_F(SessionTest, RemovingTheSampleCardKeepsWhatTheOtherRowsWere)
+{
+    session.AddList(TKind::Cards, QStringLiteral("5\n0123456789  轉成  01883:52501\n7\n"), QStringLiteral("a.txt"));
+    WaitForLoading(TKind::Cards);
+    ASSERT_EQ(session.Cards().rowCount(), 3);
+    session.Cards().MarkExported({2});
+    EXPECT_EQ(session.RemoveSampleCards(), 1u);
+    EXPECT_EQ(session.Unexported(TKind::Cards), 1u);
+}
+
+TEST_F(SessionTest, ClearingDropsTheScansWaitingButNotTheirHistory)
+{
+    session.AddList(TKind::Cards, QStringLiteral("1\n2\n"), QStringLiteral("a.txt"));
+    session.AddScanned(TKind::Cards, QStringLiteral("3"));
+    EXPECT_EQ(session.Unexported(TKind::Cards), 1u);
+    session.Clear(TKind::Cards);
+    EXPECT_EQ(session.Unexported(TKind::Cards), 0u);
+    QTest::qWait(200);
+    EXPECT_EQ(session.Cards().rowCount(), 0);
+    EXPECT_EQ(KeptLines(), QStringList{"3"});
+}
+
+TEST_F(SessionTest, TheHistoryKeepsACardAsItWasTypedAndATagWithTheReadersSettings)
+{
+    session.KeepConversion(QStringLiteral("1234567890"), 1234567890, "1234567890  轉成  18838:00722");
+    // Only its low 32 bits are in the log's line: the history puts the card
+    // as typed before it.
+    session.KeepConversion(QStringLiteral("0x0A004D7603"), 0x0A004D7603, "0005076483  轉成  00077:30211");
+    TUhfOptions options;
+    options.FirstByte = 5;
+    options.Reverse = true;
+    session.SetTagOptions(options);
+    session.AddScanned(TKind::Tags, QStringLiteral("E2004125240B02000430EAF9"));
+    EXPECT_EQ(KeptLines(), (QStringList{QString::fromUtf8("1234567890  轉成  18838:00722"),
+                                        QString::fromUtf8("0x0A004D7603\t0005076483  轉成  00077:30211"),
+                                        QString::fromUtf8("UHF標籤\tE2004125240B02000430EAF9\t起始位元組 5、反序")}));
+
+    // Opened again, the history gives back the whole card, and the tag to
+    // the tags only; none of its lines is kept a second time.
+    session.OpenFile(TKind::Cards, history.Path());
+    WaitForLoading(TKind::Cards);
+    ASSERT_EQ(session.Cards().rowCount(), 2);
+    EXPECT_EQ(session.Cards().Batch().Rows()[1].Reading.Value, 0x0A004D7603);
+    session.OpenFile(TKind::Tags, history.Path());
+    WaitForLoading(TKind::Tags);
+    ASSERT_EQ(session.Tags().rowCount(), 2);
+    EXPECT_EQ(session.Tags().Batch().Rows()[1].Input, "E2004125240B02000430EAF9");
+    EXPECT_EQ(KeptLines().size(), 3);
+    EXPECT_TRUE(failures.isEmpty()) << failures.join('\n').toStdString();
+}
+
+TEST_F(SessionTest, TheMainWindowsLogTakenIsNotKeptAgain)
+{
+    session.KeepConversion(QStringLiteral("42"), 42, "0000000042  轉成  00000:00042");
+    session.TakeLog({QString::fromUtf8("記錄  15:45:12"), QString::fromUtf8("0000000042  轉成  00000:00042")});
+    WaitForLoading(TKind::Cards);
+    EXPECT_EQ(session.Cards().rowCount(), 1);
+    EXPECT_EQ(KeptLines().size(), 1);
+}
+
+TEST_F(SessionTest, TagFilesGetTheChecksCardListsGet)
+{
+    QTemporaryDir files;
+    QFile picture(files.filePath("tags.txt"));
+    ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+    picture.write(QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+    picture.close();
+    QFile empty(files.filePath("empty.txt"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+
+    QSignalSpy ended(&session, &TSession::LoadEnded);
+    session.OpenFile(TKind::Tags, picture.fileName());
+    session.OpenFile(TKind::Tags, empty.fileName());
+    WaitForLoading(TKind::Tags);
+    EXPECT_EQ(ended.count(), 2);
+    EXPECT_EQ(failures, (QStringList{QString::fromUtf8("無法讀取「tags.txt」:不是文字清單 (含有二進位資料),未讀入"),
+                                     QString::fromUtf8("無法讀取「empty.txt」:清單是空的,沒有卡號")}));
+    EXPECT_EQ(session.Tags().rowCount(), 0);
+}
+
+TEST_F(SessionTest, TagsOnTheirWayAreReadWithTheSettingsInForceWhenTheyLand)
+{
+    QString list;
+    for (int tag = 0; tag < 20000; ++tag) list += QStringLiteral("E2004125240B0200%1\n").arg(tag, 8, 16, QLatin1Char('0'));
+    session.AddPastedList(TKind::Tags, list);
+    TUhfOptions fromByte5;
+    fromByte5.FirstByte = 5;
+    session.SetTagOptions(fromByte5);
+    WaitForLoading(TKind::Tags);
+    ASSERT_EQ(session.Tags().rowCount(), 20000);
+    EXPECT_EQ(session.Tags().Batch().Rows()[0].Tag->W34Bytes, "240B0200");
+}
+
+} // namespace
+} // namespace cardcode
