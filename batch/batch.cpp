@@ -12,6 +12,8 @@ namespace {
 
 bool IsCard(const TBatchRow& row) { return row.Reading.Status == TReadStatus::Converted; }
 
+bool HasClash(const TBatchRow& row) { return row.Clash32 || row.Clash24; }
+
 std::uint32_t Low32(const TCardReading& reading) { return static_cast<std::uint32_t>(reading.Value); }
 
 bool IsEmptyLine(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
@@ -84,10 +86,16 @@ std::size_t TBatch::Add(std::vector<TBatchRow> rows)
             // A first list is never held twice: its storage becomes the batch's.
             m_rows = std::move(rows);
         } else {
-            m_rows.reserve(first + rows.size());
+            // Room made ahead, as a vector grows by itself: a scan at a time
+            // must not move every row.
+            const std::size_t needed = first + rows.size();
+            if (m_rows.capacity() < needed) m_rows.reserve(std::max(needed, m_rows.capacity() + m_rows.capacity() / 2));
             std::move(rows.begin(), rows.end(), std::back_inserter(m_rows));
         }
-        for (std::size_t row = first; row < m_rows.size(); ++row) Flag(row);
+        for (std::size_t row = first; row < m_rows.size(); ++row) {
+            Flag(row);
+            Count(m_rows[row]);
+        }
     } catch (const std::bad_alloc&) {
         // Out of memory part of the way: the batch goes back to the rows it
         // had, by taking out what the new rows put in; undoing may not need
@@ -120,6 +128,8 @@ void TBatch::ForgetFrom(std::size_t first) noexcept
         }
     }
     m_rows.erase(m_rows.begin() + static_cast<std::ptrdiff_t>(std::min(first, m_rows.size())), m_rows.end());
+    m_counts = TBatchCounts();
+    for (const TBatchRow& row : m_rows) Count(row);
     m_flaggedEarlier.clear();
     m_attentionKnown = false;
 }
@@ -157,10 +167,24 @@ std::size_t TBatch::RemoveSampleCards()
     return removed;
 }
 
+void TBatch::Count(const TBatchRow& row) noexcept
+{
+    switch (row.Reading.Status) {
+    case TReadStatus::Converted: ++m_counts.Converted; break;
+    case TReadStatus::OutOfRange: ++m_counts.OutOfRange; break;
+    case TReadStatus::NotANumber: ++m_counts.NotNumbers; break;
+    case TReadStatus::Ambiguous: ++m_counts.Ambiguous; break;
+    }
+    m_counts.Repeats += row.RepeatOf.has_value();
+    m_counts.Clashes += HasClash(row);
+}
+
+// The other row was counted already; the row flagging it is counted after.
 void TBatch::Clash(std::size_t row, std::size_t other, std::optional<std::size_t> TBatchRow::*clash)
 {
     m_rows[row].*clash = other;
     if (m_rows[other].*clash) return;
+    m_counts.Clashes += !HasClash(m_rows[other]);
     m_rows[other].*clash = row;
     if (other < m_firstAdded) m_flaggedEarlier.push_back(other);
 }

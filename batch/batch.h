@@ -64,6 +64,16 @@ struct TReadLines {
 TReadLines ReadLines(const std::vector<std::string_view>& lines, std::size_t source, bool mayHaveHeader,
                      std::atomic<std::size_t>* linesRead = nullptr);
 
+// How many rows of a batch are of each kind, kept as rows are added.
+struct TBatchCounts {
+    std::size_t Converted = 0;
+    std::size_t OutOfRange = 0;
+    std::size_t NotNumbers = 0;
+    std::size_t Ambiguous = 0;
+    std::size_t Repeats = 0;
+    std::size_t Clashes = 0; // rows with a clash of either kind
+};
+
 // A day's cards, checked for repeats and clashes as they are added. Two
 // rows are the same card when they agree in every bit both forms know, so a
 // printed "18838:00722" repeats 1234567890. A clash is a different card that
@@ -80,6 +90,7 @@ public:
     void Clear();
 
     const std::vector<TBatchRow>& Rows() const { return m_rows; }
+    const TBatchCounts& Counts() const { return m_counts; }
     // The rows before the last Add's first that it flagged, as a clash
     // with a row it added.
     const std::vector<std::size_t>& EarlierRowsFlagged() const { return m_flaggedEarlier; }
@@ -107,8 +118,10 @@ private:
     void Clash(std::size_t row, std::size_t other, std::optional<std::size_t> TBatchRow::*clash);
     // Undoes every flag and key from the row on, without allocating.
     void ForgetFrom(std::size_t first) noexcept;
+    void Count(const TBatchRow& row) noexcept;
 
     std::vector<TBatchRow> m_rows;
+    TBatchCounts m_counts;
     // The first row of each card as far as each form knows it: whole cards
     // by value, printed halves by their 32 bits, printed facility codes and
     // card numbers by their 24; any form knowing 32 bits, any form at all.

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <thread>
 #include <tuple>
+#include <type_traits>
 
 namespace cardcode {
 namespace {
@@ -264,53 +265,73 @@ std::vector<std::string> RowTexts(const TBatch& batch, std::size_t row, const st
     return texts;
 }
 
-std::vector<std::size_t> SortedRows(const TBatch& batch, std::vector<std::size_t> rows, TBatchColumn column,
-                                    bool descending, const std::vector<std::string>& sourceNames)
+namespace {
+
+// The key a row sorts by in a column: its input and line, its card as a
+// whole number, or the column's text (a code's text costs a conversion).
+template <typename Use>
+auto WithSortKey(const TBatch& batch, TBatchColumn column, const std::vector<std::string>& sourceNames, Use use)
 {
-    const auto sortBy = [&](const auto& keyOf) {
-        std::vector<std::size_t> places(rows.size());
-        for (std::size_t i = 0; i < places.size(); ++i) places[i] = i;
-        std::stable_sort(places.begin(), places.end(), [&](std::size_t a, std::size_t b) {
-            return descending ? keyOf(b) < keyOf(a) : keyOf(a) < keyOf(b);
-        });
-        std::vector<std::size_t> sorted(rows.size());
-        for (std::size_t i = 0; i < places.size(); ++i) sorted[i] = rows[places[i]];
-        return sorted;
-    };
     if (column == TBatchColumn::Of(TRowColumn::Line)) {
-        return sortBy([&](std::size_t i) {
-            const TBatchRow& row = batch.Rows()[rows[i]];
-            return std::make_tuple(row.Source, row.Line);
+        return use([&](std::size_t row) {
+            const TBatchRow& r = batch.Rows()[row];
+            return std::make_tuple(r.Source, r.Line);
         });
     }
     if (column == TBatchColumn::Of(TRowColumn::Card)) {
-        return sortBy([&](std::size_t i) {
-            const TCardReading& reading = batch.Rows()[rows[i]].Reading;
+        return use([&](std::size_t row) {
+            const TCardReading& reading = batch.Rows()[row].Reading;
             const bool card = reading.Status == TReadStatus::Converted && reading.Form == TCardForm::Integer;
             return card ? reading.Value : std::int64_t{-1};
         });
     }
-    // A code's text costs a conversion: the texts are made on two threads,
-    // each of a code by itself.
-    std::vector<std::string> keys(rows.size());
-    const auto makeKeys = [&](std::size_t first, std::size_t last) {
-        for (std::size_t i = first; i < last; ++i) {
-            if (!column.IsFormat()) {
-                keys[i] = RowTexts(batch, rows[i], {column}, sourceNames).front();
-                continue;
-            }
-            const TCardFormat& format = CardFormats[column.FormatIndex()];
-            const TCardReading& reading = batch.Rows()[rows[i]].Reading;
-            if (reading.Status == TReadStatus::Converted && format.BitsNeeded <= reading.KnownBits) {
-                keys[i] = format.Text(BuildCardCodes(reading.Value));
-            }
-        }
-    };
-    const std::size_t half = rows.size() / 2;
-    std::thread other(makeKeys, half, rows.size());
-    makeKeys(0, half);
-    other.join();
-    return sortBy([&](std::size_t i) -> const std::string& { return keys[i]; });
+    return use([&](std::size_t row) {
+        if (!column.IsFormat()) return RowTexts(batch, row, {column}, sourceNames).front();
+        const TCardFormat& format = CardFormats[column.FormatIndex()];
+        const TCardReading& reading = batch.Rows()[row].Reading;
+        if (reading.Status != TReadStatus::Converted || format.BitsNeeded > reading.KnownBits) return std::string();
+        return format.Text(BuildCardCodes(reading.Value));
+    });
+}
+
+} // namespace
+
+std::vector<std::size_t> SortedRows(const TBatch& batch, std::vector<std::size_t> rows, TBatchColumn column,
+                                    bool descending, const std::vector<std::string>& sourceNames)
+{
+    return WithSortKey(batch, column, sourceNames, [&](const auto& keyOf) {
+        using TKey = std::decay_t<decltype(keyOf(0))>;
+        // The keys are made on two threads: a code's text costs a conversion.
+        std::vector<TKey> keys(rows.size());
+        const auto makeKeys = [&](std::size_t first, std::size_t last) {
+            for (std::size_t i = first; i < last; ++i) keys[i] = keyOf(rows[i]);
+        };
+        const std::size_t half = rows.size() / 2;
+        std::thread other(makeKeys, half, rows.size());
+        makeKeys(0, half);
+        other.join();
+        std::vector<std::size_t> places(rows.size());
+        for (std::size_t i = 0; i < places.size(); ++i) places[i] = i;
+        std::stable_sort(places.begin(), places.end(), [&](std::size_t a, std::size_t b) {
+            return descending ? keys[b] < keys[a] : keys[a] < keys[b];
+        });
+        std::vector<std::size_t> sorted(rows.size());
+        for (std::size_t i = 0; i < places.size(); ++i) sorted[i] = rows[places[i]];
+        return sorted;
+    });
+}
+
+std::size_t SortedPlace(const TBatch& batch, const std::vector<std::size_t>& sorted, std::size_t row,
+                        TBatchColumn column, bool descending, const std::vector<std::string>& sourceNames)
+{
+    return WithSortKey(batch, column, sourceNames, [&](const auto& keyOf) {
+        const auto key = keyOf(row);
+        const auto place = std::upper_bound(sorted.begin(), sorted.end(), row, [&](std::size_t, std::size_t other) {
+            const auto otherKey = keyOf(other);
+            return descending ? otherKey < key : key < otherKey;
+        });
+        return static_cast<std::size_t>(place - sorted.begin());
+    });
 }
 
 } // namespace cardcode

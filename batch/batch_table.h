@@ -70,6 +70,9 @@ std::string NoteText(const TCardReading& reading);
 // stays beneath any sort.
 std::vector<std::size_t> SortedRows(const TBatch& batch, std::vector<std::size_t> rows, TBatchColumn column,
                                     bool descending, const std::vector<std::string>& sourceNames);
+// Where a row arriving last goes in rows sorted so: after the rows alike.
+std::size_t SortedPlace(const TBatch& batch, const std::vector<std::size_t>& sorted, std::size_t row,
+                        TBatchColumn column, bool descending, const std::vector<std::string>& sourceNames);
 
 // "重覆 第3行; 衝突 第5行 (SOCA八碼、卡威門禁機)": the row's note and flags in words.
 std::string FlagsText(const TBatch& batch, std::size_t row, const std::vector<std::string>& sourceNames);

@@ -6,6 +6,7 @@
 #include "ui/batch/batch_window.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTableView>
 
@@ -37,6 +38,7 @@ public:
     }
 
     TBatchWindow& Window() { return m_window; }
+    TSession& Session() { return m_session; }
 
 private:
     TSilentSounds m_sounds;
@@ -114,6 +116,55 @@ void CopyEveryRow(benchmark::State& state)
     }
 }
 BENCHMARK(CopyEveryRow)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+// A card scanned into a million rows sorted by the card's ABA code and
+// filtered to the rows needing attention: the time on the window's thread
+// from the scan to its row in place and the status line written, and with
+// the window drawn. Every other scan is a repeat, which the filter shows.
+void ScanIntoASortedFilteredMillion(benchmark::State& state)
+{
+    TLargeBatch batch(1000000);
+    auto* table = batch.Window().findChild<QTableView*>(QStringLiteral("tblCards"));
+    table->sortByColumn(8, Qt::AscendingOrder);
+    batch.Window().SetOnlyAttention(true);
+    // The first scan into a list as large as it was read makes the batch's
+    // room grow by half, once (about 0.1 s for a million rows); the scans
+    // after it are what an operator meets.
+    batch.Window().AddScannedCard(QStringLiteral("3499999999"));
+    batch.Window().grab();
+    std::int64_t scan = 0;
+    for (auto _ : state) {
+        const std::int64_t card = scan % 2 == 0 ? 3000000000 + scan * 7919 : 3500000000 + scan;
+        ++scan;
+        batch.Window().AddScannedCard(QString::number(card));
+        if (state.range(0) == 1) batch.Window().grab();
+    }
+    state.counters["rows_shown"] = table->model()->rowCount();
+}
+// Range 1: the window drawn after each scan too.
+BENCHMARK(ScanIntoASortedFilteredMillion)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+// Every row in every column of a million, as the end question exports them:
+// how far the process's memory rose above what it held before.
+void ExportEveryRowOfAMillion(benchmark::State& state)
+{
+    TLargeBatch batch(1000000);
+    const QString path = QDir::temp().filePath(QStringLiteral("cardcode-bench-export.csv"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        ResetPeak();
+        const double before = StatusMebibytes("VmRSS");
+        state.ResumeTiming();
+        batch.Window().ExportEverything(path);
+        state.PauseTiming();
+        state.counters["peak_MiB_above_start"] = StatusMebibytes("VmHWM") - before;
+        state.ResumeTiming();
+    }
+    QFile::remove(path);
+}
+BENCHMARK(ExportEveryRowOfAMillion)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,8 +34,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(read.Rows.size() + (read.Header ? 1 : 0) == nonEmpty);
     for (const cardcode::TBatchRow& row : read.Rows) Require(row.Input == lines.at(row.Line - 1));
 
+    // Half the rows as one list, the rest as scans one by one.
     cardcode::TBatch batch;
-    batch.Add(std::move(read.Rows));
+    const auto half = static_cast<std::ptrdiff_t>(read.Rows.size() / 2);
+    batch.Add({std::make_move_iterator(read.Rows.begin()), std::make_move_iterator(read.Rows.begin() + half)});
+    for (auto row = read.Rows.begin() + half; row != read.Rows.end(); ++row) batch.Add({std::move(*row)});
     const auto& rows = batch.Rows();
     // Two readings agree in every bit both of their forms know.
     const auto agree = [](const cardcode::TCardReading& a, const cardcode::TCardReading& b) {
@@ -52,6 +56,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     !batch.SharedFormats(i, other).empty());
         }
     }
+    // The counts kept as rows came are what the rows say.
+    cardcode::TBatchCounts counted;
+    for (const cardcode::TBatchRow& row : rows) {
+        counted.Converted += row.Reading.Status == cardcode::TReadStatus::Converted;
+        counted.OutOfRange += row.Reading.Status == cardcode::TReadStatus::OutOfRange;
+        counted.NotNumbers += row.Reading.Status == cardcode::TReadStatus::NotANumber;
+        counted.Ambiguous += row.Reading.Status == cardcode::TReadStatus::Ambiguous;
+        counted.Repeats += row.RepeatOf.has_value();
+        counted.Clashes += row.Clash32 || row.Clash24;
+    }
+    const cardcode::TBatchCounts& kept = batch.Counts();
+    Require(kept.Converted == counted.Converted && kept.OutOfRange == counted.OutOfRange &&
+            kept.NotNumbers == counted.NotNumbers && kept.Ambiguous == counted.Ambiguous &&
+            kept.Repeats == counted.Repeats && kept.Clashes == counted.Clashes);
     const std::vector<std::string> names{"list"};
     const cardcode::TBatchTable table{batch, names, cardcode::EveryRow(batch), cardcode::AllBatchColumns()};
     Require(!cardcode::CsvText(table).empty() && !cardcode::JsonText(table).empty());

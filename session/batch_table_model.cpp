@@ -34,21 +34,12 @@ std::size_t TBatchTableModel::AddSource(const std::string& name)
 void TBatchTableModel::AddRows(std::vector<TBatchRow> rows)
 {
     if (rows.empty()) return;
+    const std::size_t first = m_batch.Rows().size();
     const std::size_t added = rows.size();
-    m_exported.reserve(m_batch.Rows().size() + added);
-    // The batch takes the rows before the views hear of them: when memory
-    // runs out there, the batch is as it was and the views have seen nothing.
-    if (m_onlyAttention || m_sortColumn >= 0) {
-        beginResetModel();
-        try {
-            m_batch.Add(std::move(rows));
-            ShowRows();
-        } catch (...) {
-            endResetModel();
-            throw;
-        }
-        endResetModel();
-    } else {
+    if (!m_onlyAttention && m_sortColumn < 0) {
+        // The batch takes the rows before the views hear of them: when
+        // memory runs out there, the batch is as it was and the views have
+        // seen nothing.
         m_batch.Add(std::move(rows));
         beginInsertRows(QModelIndex(), m_shownRows, static_cast<int>(m_batch.Rows().size()) - 1);
         m_shownRows = static_cast<int>(m_batch.Rows().size());
@@ -57,10 +48,54 @@ void TBatchTableModel::AddRows(std::vector<TBatchRow> rows)
         for (const std::size_t row : m_batch.EarlierRowsFlagged()) {
             emit dataChanged(index(static_cast<int>(row), 0), index(static_cast<int>(row), columnCount() - 1));
         }
+    } else {
+        m_batch.Add(std::move(rows));
+        InsertShownRows(first);
     }
     m_exported.resize(m_batch.Rows().size(), false);
     m_unexported += added;
     emit RowsChanged();
+}
+
+// A few rows (a scan, a short paste) go each into its place, and the rows
+// around them and the selection stay; many at once are shown afresh, which
+// costs less than as many insertions.
+void TBatchTableModel::InsertShownRows(std::size_t first)
+{
+    constexpr std::size_t MostInsertedOneByOne = 64;
+    const std::vector<std::size_t>& earlier = m_batch.EarlierRowsFlagged();
+    const bool sortedByFlags = m_sortColumn >= 0 && m_columns[static_cast<std::size_t>(m_sortColumn)] ==
+                                                        TBatchColumn::Of(TRowColumn::Flags);
+    std::vector<std::size_t> joining;
+    if (m_onlyAttention) {
+        m_isShown.resize(m_batch.Rows().size(), false);
+        for (const std::size_t row : earlier) {
+            if (!m_isShown[row]) joining.push_back(row);
+        }
+    }
+    for (std::size_t row = first; row < m_batch.Rows().size(); ++row) {
+        if (!m_onlyAttention || NeedsAttention(m_batch.Rows()[row])) joining.push_back(row);
+    }
+    if (joining.size() > MostInsertedOneByOne || (sortedByFlags && !earlier.empty())) {
+        beginResetModel();
+        ShowRows();
+        endResetModel();
+        return;
+    }
+    for (const std::size_t row : joining) {
+        const std::size_t place =
+            m_sortColumn >= 0
+                ? SortedPlace(m_batch, m_shown, row, m_columns[static_cast<std::size_t>(m_sortColumn)],
+                              m_sortOrder == Qt::DescendingOrder, m_sourceNames)
+                : static_cast<std::size_t>(std::lower_bound(m_shown.begin(), m_shown.end(), row) - m_shown.begin());
+        beginInsertRows(QModelIndex(), static_cast<int>(place), static_cast<int>(place));
+        m_shown.insert(m_shown.begin() + static_cast<std::ptrdiff_t>(place), row);
+        if (m_onlyAttention) m_isShown[row] = true;
+        m_shownRows = static_cast<int>(m_shown.size());
+        endInsertRows();
+    }
+    // Earlier rows now clashing show their new flags wherever they are.
+    if (!earlier.empty() && m_shownRows > 0) emit dataChanged(index(0, 0), index(m_shownRows - 1, columnCount() - 1));
 }
 
 void TBatchTableModel::ReplaceRows(std::vector<TBatchRow> rows)
@@ -90,7 +125,8 @@ void TBatchTableModel::Clear()
     beginResetModel();
     m_batch.Clear();
     m_sourceNames.clear();
-    m_sorted.clear();
+    m_shown.clear();
+    m_isShown.clear();
     m_exported.clear();
     m_unexported = 0;
     m_shownRows = 0;
@@ -144,23 +180,37 @@ void TBatchTableModel::sort(int column, Qt::SortOrder order)
 // Called between a reset's begin and end.
 void TBatchTableModel::ShowRows()
 {
-    m_sorted.clear();
-    m_shownRows = static_cast<int>(m_onlyAttention ? m_batch.AttentionRows().size() : m_batch.Rows().size());
-    if (m_sortColumn < 0) return;
+    m_shown.clear();
+    m_isShown.clear();
+    if (!m_onlyAttention && m_sortColumn < 0) {
+        m_shownRows = static_cast<int>(m_batch.Rows().size());
+        return;
+    }
     std::vector<std::size_t> rows = m_onlyAttention ? m_batch.AttentionRows() : std::vector<std::size_t>();
     if (!m_onlyAttention) {
         rows.resize(m_batch.Rows().size());
         for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = i;
+    } else {
+        m_isShown.assign(m_batch.Rows().size(), false);
+        for (const std::size_t row : rows) m_isShown[row] = true;
     }
-    m_sorted = SortedRows(m_batch, std::move(rows), m_columns[static_cast<std::size_t>(m_sortColumn)],
-                          m_sortOrder == Qt::DescendingOrder, m_sourceNames);
+    m_shown = m_sortColumn < 0 ? std::move(rows)
+                               : SortedRows(m_batch, std::move(rows), m_columns[static_cast<std::size_t>(m_sortColumn)],
+                                            m_sortOrder == Qt::DescendingOrder, m_sourceNames);
+    m_shownRows = static_cast<int>(m_shown.size());
 }
 
 std::size_t TBatchTableModel::BatchRow(int row) const
 {
     const auto shown = static_cast<std::size_t>(row);
-    if (!m_sorted.empty()) return m_sorted[shown];
-    return m_onlyAttention ? m_batch.AttentionRows()[shown] : shown;
+    return m_onlyAttention || m_sortColumn >= 0 ? m_shown[shown] : shown;
+}
+
+int TBatchTableModel::ShownRow(std::size_t batchRow) const
+{
+    if (!m_onlyAttention && m_sortColumn < 0) return static_cast<int>(batchRow);
+    const auto found = std::find(m_shown.begin(), m_shown.end(), batchRow);
+    return found == m_shown.end() ? -1 : static_cast<int>(found - m_shown.begin());
 }
 
 bool TBatchTableModel::IsFlagged(std::size_t batchRow) const

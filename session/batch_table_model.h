@@ -53,8 +53,10 @@ public:
     // Column -1 is the order of arrival.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
     bool OnlyAttention() const { return m_onlyAttention; }
-    // The batch's row shown in a row of the table.
+    // The batch's row shown in a row of the table, and where a batch's row
+    // shows (-1: not shown).
     std::size_t BatchRow(int row) const;
+    int ShownRow(std::size_t batchRow) const;
 
     bool IsFlagged(std::size_t batchRow) const;
 
@@ -70,6 +72,7 @@ signals:
 
 private:
     void ShowRows();
+    void InsertShownRows(std::size_t first);
 
     TBatch m_batch;
     std::vector<bool> m_exported; // by the batch's rows
@@ -78,7 +81,10 @@ private:
     bool m_onlyAttention = false;
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
-    std::vector<std::size_t> m_sorted; // the rows shown, when sorted
+    // The batch's rows shown, in their order, when not all are or not in
+    // the order they came; which of them are shown, when filtered.
+    std::vector<std::size_t> m_shown;
+    std::vector<bool> m_isShown;
     std::vector<std::string> m_sourceNames;
     std::vector<TBatchColumn> m_columns;
 };

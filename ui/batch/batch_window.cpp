@@ -284,7 +284,7 @@ void TBatchWindow::ClearAsked()
 void TBatchWindow::ShowLanded(const QString& note)
 {
     m_table->FitColumns();
-    m_table->scrollToBottom();
+    m_table->ShowNewestRow();
     ShowSummary(note);
     ShowProgress();
     emit Loaded();
@@ -353,28 +353,25 @@ bool TBatchWindow::ChooseAndExportEverything()
 {
     const QString path = m_table->AskExportPath(
         QStringLiteral("卡號.csv"), QStringLiteral("匯出全部 %1 列 (所有欄位)").arg(m_model.Batch().Rows().size()));
-    return !path.isEmpty() && Export(path, TBatchTableView::FileKindOf(path), m_table->WholeTable());
+    return !path.isEmpty() && ExportEverything(path);
+}
+
+bool TBatchWindow::ExportEverything(const QString& path)
+{
+    return Export(path, TBatchTableView::FileKindOf(path), m_table->WholeTable());
 }
 
 void TBatchWindow::ShowSummary(const QString& note)
 {
-    std::size_t converted = 0, outOfRange = 0, notNumbers = 0, ambiguous = 0, repeats = 0, clashes = 0;
-    for (const TBatchRow& row : m_model.Batch().Rows()) {
-        converted += row.Reading.Status == TReadStatus::Converted;
-        outOfRange += row.Reading.Status == TReadStatus::OutOfRange;
-        notNumbers += row.Reading.Status == TReadStatus::NotANumber;
-        ambiguous += row.Reading.Status == TReadStatus::Ambiguous;
-        repeats += row.RepeatOf.has_value();
-        clashes += row.Clash32 || row.Clash24;
-    }
+    const TBatchCounts& counts = m_model.Batch().Counts();
     QString summary = QStringLiteral("共 %1 列:已轉換 %2、超出範圍 %3、不是數字 %4、有歧義 %5;重覆 %6、衝突 %7")
                           .arg(m_model.Batch().Rows().size())
-                          .arg(converted)
-                          .arg(outOfRange)
-                          .arg(notNumbers)
-                          .arg(ambiguous)
-                          .arg(repeats)
-                          .arg(clashes);
+                          .arg(counts.Converted)
+                          .arg(counts.OutOfRange)
+                          .arg(counts.NotNumbers)
+                          .arg(counts.Ambiguous)
+                          .arg(counts.Repeats)
+                          .arg(counts.Clashes);
     if (!note.isEmpty()) summary += QStringLiteral("。") + note;
     m_summary->setText(summary);
 }

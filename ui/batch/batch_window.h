@@ -52,6 +52,7 @@ public:
     bool ChooseAndExport();
     // The same for every row in every column, whatever the table shows.
     bool ChooseAndExportEverything();
+    bool ExportEverything(const QString& path);
 
     void SetOnlyAttention(bool onlyAttention);
     bool IsLoading() const;

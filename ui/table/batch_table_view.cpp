@@ -212,6 +212,13 @@ void TBatchTableView::FitColumns()
     }
 }
 
+void TBatchTableView::ShowNewestRow()
+{
+    const std::size_t rows = m_model.Batch().Rows().size();
+    const int shown = rows == 0 ? -1 : m_model.ShownRow(rows - 1);
+    if (shown >= 0) scrollTo(model()->index(shown, 0));
+}
+
 void TBatchTableView::ForgetFit()
 {
     m_fittedRows = 0;

@@ -34,6 +34,8 @@ public:
     // arrived since the last fit; ForgetFit() starts over, as after a clear.
     void FitColumns();
     void ForgetFit();
+    // The row that came last in view, wherever the sort puts it.
+    void ShowNewestRow();
 
     // The rows shown (or only those selected), in the columns shown, in
     // their order.

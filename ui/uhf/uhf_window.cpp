@@ -352,27 +352,21 @@ void TUhfWindow::OpenFile(const QString& path)
 void TUhfWindow::ShowLanded()
 {
     m_tagTable->FitColumns();
-    m_tagTable->scrollToBottom();
+    m_tagTable->ShowNewestRow();
     ShowByteMap();
     ShowSummary();
 }
 
 void TUhfWindow::ShowSummary()
 {
-    std::size_t tags = 0, notTags = 0, repeats = 0, clashes = 0;
-    for (const TBatchRow& row : m_model->Batch().Rows()) {
-        const bool isTag = row.Reading.Status == TReadStatus::Converted;
-        tags += isTag;
-        notTags += !isTag;
-        repeats += row.RepeatOf.has_value();
-        clashes += row.Clash32 || row.Clash24;
-    }
+    const TBatchCounts& counts = m_model->Batch().Counts();
+    const std::size_t rows = m_model->Batch().Rows().size();
     m_summary->setText(QStringLiteral("共 %1 列:標籤 %2、不是標籤 %3;重覆 %4、衝突 %5")
-                           .arg(m_model->Batch().Rows().size())
-                           .arg(tags)
-                           .arg(notTags)
-                           .arg(repeats)
-                           .arg(clashes));
+                           .arg(rows)
+                           .arg(counts.Converted)
+                           .arg(rows - counts.Converted)
+                           .arg(counts.Repeats)
+                           .arg(counts.Clashes));
 }
 
 // The last tag's bytes, numbered from 1, with those W34 takes on a blue
