@@ -2,6 +2,7 @@
 
 #include "core/card_intake.h"
 #include "core/integer_syntax.h"
+#include "core/text.h"
 
 #include <charconv>
 #include <cstdio>
@@ -17,13 +18,6 @@ constexpr std::int64_t FacilityLimit = 0xFF;
 constexpr std::int64_t HalfLimit = 0xFFFF;
 constexpr std::string_view LogArrow = "  轉成  ";
 constexpr std::string_view Blanks = " \t";
-
-std::string_view Trimmed(std::string_view text)
-{
-    const std::size_t first = text.find_first_not_of(Blanks);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
-}
 
 bool IsDigits(std::string_view text)
 {

@@ -4,6 +4,7 @@
 #include "batch/text_table.h"
 #include "cli/output.h"
 #include "cli/standard_streams.h"
+#include "core/text.h"
 #include "match/number_match.h"
 #include "uhf/tag_row.h"
 #include "wiegand/wiegand_formats.h"
@@ -41,13 +42,6 @@ std::string JsonText(const QJsonDocument& json)
         text += QJsonDocument(rows[i].toObject()).toJson(QJsonDocument::Compact).toStdString();
     }
     return text + "\n]\n";
-}
-
-std::string Trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
 }
 
 TCommandResult Decode(const QStringList& frames)
@@ -174,8 +168,8 @@ QJsonObject SideJson(const TMatchSide& side)
 {
     return {{"input", Text(side.Input)},
             {"reading", Text(side.Reading)},
-            {"hex", Text(Trimmed(side.Hex))},
-            {"binary", Text(Trimmed(side.Binary))}};
+            {"hex", Text(std::string(Trimmed(side.Hex)))},
+            {"binary", Text(std::string(Trimmed(side.Binary)))}};
 }
 
 TCommandResult Match(const QStringList& operands)

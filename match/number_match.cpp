@@ -1,6 +1,7 @@
 #include "match/number_match.h"
 
 #include "batch/card_reading.h"
+#include "core/text.h"
 #include "uhf/uhf_tag.h"
 #include "wiegand/wiegand_formats.h"
 
@@ -62,14 +63,6 @@ const TTransformRule Rules[] = {
     {"shifted", "差一個位元,控制器的數字是一半:讀卡機和控制器的韋根位數不同(例如W26讀卡機接在W34輸入)",
      [](std::uint64_t a, std::uint64_t b, int) { return a >> 1 == b && a > 1; }},
 };
-
-std::string Hex(std::uint64_t value, int bits)
-{
-    static constexpr char Digits[] = "0123456789ABCDEF";
-    std::string hex(static_cast<std::size_t>(std::max(1, (bits + 3) / 4)), '0');
-    for (auto digit = hex.rbegin(); digit != hex.rend(); ++digit, value >>= 4) *digit = Digits[value & 0xF];
-    return hex;
-}
 
 std::string Binary(std::uint64_t value, int bits)
 {
@@ -133,15 +126,15 @@ TSide CardSide(std::string_view text, const TCardReading& reading)
     const auto value = static_cast<std::uint64_t>(reading.Value) & Mask(CardBits);
     switch (reading.Form) {
     case TCardForm::FacilityCard:
-        return {{std::string(text), "場碼,卡號 (低24位元)", Hex(value, 24), Binary(value, 24)},
+        return {{std::string(text), "場碼,卡號 (低24位元)", HexDigits(value, 6), Binary(value, 24)},
                 {{value, 24, false, "", ""}}};
     case TCardForm::Halves:
-        return {{std::string(text), "前後兩半 (低32位元)", Hex(value, 32), Binary(value, 32)},
+        return {{std::string(text), "前後兩半 (低32位元)", HexDigits(value, 8), Binary(value, 32)},
                 {{value, 32, false, "halves", "控制器把32位元分成前後兩個16位元數字(高:低)顯示"}}};
     case TCardForm::Integer: break;
     }
     const int bits = std::max(BitLength(value), 1);
-    return {{std::string(text), "卡號", Hex(value, bits), Binary(value, bits)}, {{value, CardBits, true, "", ""}}};
+    return {{std::string(text), "卡號", HexDigits(value, static_cast<std::size_t>(std::max(1, (bits + 3) / 4))), Binary(value, bits)}, {{value, CardBits, true, "", ""}}};
 }
 
 TSide ReadSide(std::string_view text)

@@ -1,18 +1,12 @@
 #include "uhf/tag_row.h"
 
 #include "batch/batch_table.h"
+#include "core/text.h"
 
 #include <memory>
 
 namespace cardcode {
 namespace {
-
-std::string_view Trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 std::size_t FormatOf(std::string_view key)
 {

@@ -1,5 +1,7 @@
 #include "uhf/uhf_tag.h"
 
+#include "core/text.h"
+
 #include <algorithm>
 
 namespace cardcode {
@@ -15,13 +17,6 @@ int HexDigit(char c)
     return -1;
 }
 
-std::string Trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return {};
-    return std::string(text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1));
-}
-
 // The bytes of the tag from `first` on, as the reader sends them.
 std::uint32_t Sent(const std::vector<std::uint8_t>& epc, int first, int count, const TUhfOptions& options)
 {
@@ -34,20 +29,11 @@ std::uint32_t Sent(const std::vector<std::uint8_t>& epc, int first, int count, c
     return value;
 }
 
-// Written by hand: a pile of 100,000 tags has half a million of them.
-std::string Hex(std::uint32_t value, int bytes)
-{
-    static constexpr char Digits[] = "0123456789ABCDEF";
-    std::string hex(static_cast<std::size_t>(bytes * 2), '0');
-    for (auto digit = hex.rbegin(); digit != hex.rend(); ++digit, value >>= 4) *digit = Digits[value & 0xF];
-    return hex;
-}
-
 } // namespace
 
 std::vector<std::uint8_t> ReadTagBytes(std::string_view line)
 {
-    const std::string text = Trimmed(line);
+    const std::string text(Trimmed(line));
     std::string digits;
     for (const char c : text) {
         if (c == ' ' || c == ':' || c == '-' || c == '\t') continue;
@@ -103,13 +89,13 @@ TTagReading ReadTag(std::string_view line, const TUhfOptions& options)
     return tag;
 }
 
-std::string W26BytesHex(const TTagReading& tag) { return Hex(tag.W26, W26Bytes); }
-std::string W34BytesHex(const TTagReading& tag) { return Hex(tag.W34, W34Bytes); }
+std::string W26BytesHex(const TTagReading& tag) { return HexDigits(tag.W26, 2 * W26Bytes); }
+std::string W34BytesHex(const TTagReading& tag) { return HexDigits(tag.W34, 2 * W34Bytes); }
 
 std::string BytesHex(const std::vector<std::uint8_t>& bytes)
 {
     std::string hex;
-    for (const std::uint8_t byte : bytes) hex += Hex(byte, 1);
+    for (const std::uint8_t byte : bytes) hex += HexDigits(byte, 2);
     return hex;
 }
 

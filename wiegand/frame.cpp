@@ -1,6 +1,7 @@
 #include "wiegand/frame.h"
 
-#include <cctype>
+#include "core/text.h"
+
 #include <charconv>
 
 namespace cardcode {
@@ -11,13 +12,6 @@ constexpr const char* HowToWriteAFrame = "請寫二進位數字,或十六進位�
 std::uint64_t LowMask(int bits)
 {
     return bits >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << bits) - 1;
-}
-
-std::string Trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return {};
-    return std::string(text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1));
 }
 
 TFrame HexFrame(const std::string& text, std::size_t slash)
@@ -61,7 +55,7 @@ TFrame BinaryFrame(const std::string& text)
 
 TFrame ReadFrame(std::string_view input)
 {
-    const std::string text = Trimmed(input);
+    const std::string text(Trimmed(input));
     if (text.empty()) {
         throw TFrameError(std::string("沒有韋根框:") + HowToWriteAFrame);
     }
@@ -78,18 +72,12 @@ std::string FrameBinary(const TFrame& frame)
 
 std::string FrameHex(const TFrame& frame)
 {
-    char hex[17];
-    const auto end = std::to_chars(hex, hex + sizeof hex, frame.Value, 16).ptr;
-    std::string text(hex, end);
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
+    return HexDigits(frame.Value);
 }
 
 std::string FramePaddedHex(const TFrame& frame)
 {
-    const std::string hex = FrameHex(frame);
-    const auto digits = static_cast<std::size_t>((frame.Bits + 3) / 4);
-    return std::string(digits > hex.size() ? digits - hex.size() : 0, '0') + hex;
+    return HexDigits(frame.Value, static_cast<std::size_t>((frame.Bits + 3) / 4));
 }
 
 std::string FrameHexWithBits(const TFrame& frame)

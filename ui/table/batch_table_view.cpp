@@ -60,19 +60,6 @@ private:
     }
 };
 
-void AppendHtmlEscaped(std::string& html, std::string_view text)
-{
-    for (const char c : text) {
-        switch (c) {
-        case '&': html += "&amp;"; break;
-        case '<': html += "&lt;"; break;
-        case '>': html += "&gt;"; break;
-        case '"': html += "&quot;"; break;
-        default: html += c;
-        }
-    }
-}
-
 // An HTML table for spreadsheets, its cells taken as text so that their
 // leading zeros survive the paste: one style rule for the whole table, as
 // Excel reads it (mso-number-format), so that a copy grows with its text
@@ -90,7 +77,7 @@ std::string HtmlTable(std::string_view tsv)
         for (;;) {
             const std::size_t tab = line.find('\t');
             html += "<td>";
-            AppendHtmlEscaped(html, line.substr(0, tab));
+            html += FromUtf8(line.substr(0, tab)).toHtmlEscaped().toStdString();
             html += "</td>";
             if (tab == std::string_view::npos) break;
             line.remove_prefix(tab + 1);
