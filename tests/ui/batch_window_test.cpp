@@ -233,6 +233,36 @@ TEST_F(BatchWindowTest, AClickOnAHeaderSortsByThatColumnAndTheCopyFollowsIt)
     EXPECT_TRUE(QApplication::clipboard()->text().section('\n', 1, 1).contains("1234567890"));
 }
 
+// A scan joins a sorted or filtered table in its place: the rows around it
+// and the operator's selection stay where they are.
+TEST_F(BatchWindowTest, AScanIntoASortedFilteredTableLandsInPlaceAndTheSelectionStays)
+{
+    for (const char* card : {"42", "1234567890", "7", "42", "x"}) Scan(card);
+    auto& table = InBatch<QTableView>("tblCards");
+    QHeaderView& header = *table.horizontalHeader();
+    const int aba = 8;
+    QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, QPoint(header.sectionViewportPosition(aba) + 5, 5));
+    batch.SetOnlyAttention(true);
+    ASSERT_EQ(Table().rowCount(), 2); // the repeat of 42, and x
+    table.selectRow(1);
+    const QString selected = Cell(1, "輸入");
+
+    Scan("7"); // a repeat, which the filter shows, sorted by its code
+    ASSERT_EQ(Table().rowCount(), 3);
+    EXPECT_EQ(Cell(0, "ABA碼"), "");
+    EXPECT_EQ(Cell(1, "ABA碼"), "0000000007");
+    EXPECT_EQ(Cell(2, "ABA碼"), "0000000042");
+    const QModelIndexList rows = table.selectionModel()->selectedRows();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(Table().index(rows[0].row(), 2).data().toString(), selected);
+
+    Scan("1000"); // no repeat: the filter leaves it out
+    EXPECT_EQ(Table().rowCount(), 3);
+    batch.SetOnlyAttention(false);
+    EXPECT_EQ(Table().rowCount(), 7);
+    EXPECT_EQ(Cell(6, "ABA碼"), "1234567890");
+}
+
 TEST_F(BatchWindowTest, AFileThatCannotBeReadIsReportedAndAddsNothing)
 {
     batch.OpenFile(folder.filePath("missing.txt"));
