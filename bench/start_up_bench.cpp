@@ -42,28 +42,30 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// cardcode against a bare Qt window, started in turns so that both meet the
-// same machine: medians of each, and cardcode's as a multiple of the bare one's.
+// cardcode against the designed form drawn by bare Qt and against a bare Qt
+// window, started in turns so that all three meet the same machine: medians
+// of each, and cardcode's as a multiple of the others'.
 void StartUpToFirstFrame(benchmark::State& state)
 {
     const int runs = static_cast<int>(state.range(0));
-    std::vector<double> bareCpu, bareWall, cardcodeCpu, cardcodeWall;
+    std::vector<double> bareCpu, formCpu, formWall, cardcodeCpu, cardcodeWall;
     for (auto _ : state) {
         for (int run = 0; run < runs; ++run) {
-            const TStart bare = Start(BARE_WINDOW_PROGRAM);
+            bareCpu.push_back(Start(BARE_WINDOW_PROGRAM).CpuMilliseconds);
+            const TStart form = Start(DESIGNED_FORM_PROGRAM);
             const TStart cardcode = Start(CARDCODE_PROGRAM);
-            bareCpu.push_back(bare.CpuMilliseconds);
-            bareWall.push_back(bare.WallMilliseconds);
+            formCpu.push_back(form.CpuMilliseconds);
+            formWall.push_back(form.WallMilliseconds);
             cardcodeCpu.push_back(cardcode.CpuMilliseconds);
             cardcodeWall.push_back(cardcode.WallMilliseconds);
         }
     }
     state.counters["bare_cpu_ms"] = Median(bareCpu);
+    state.counters["form_cpu_ms"] = Median(formCpu);
     state.counters["cardcode_cpu_ms"] = Median(cardcodeCpu);
-    state.counters["cpu_ratio"] = Median(cardcodeCpu) / Median(bareCpu);
-    state.counters["bare_wall_ms"] = Median(bareWall);
-    state.counters["cardcode_wall_ms"] = Median(cardcodeWall);
-    state.counters["wall_ratio"] = Median(cardcodeWall) / Median(bareWall);
+    state.counters["cpu_ratio_to_form"] = Median(cardcodeCpu) / Median(formCpu);
+    state.counters["wall_ratio_to_form"] = Median(cardcodeWall) / Median(formWall);
+    state.counters["cpu_ratio_to_bare"] = Median(cardcodeCpu) / Median(bareCpu);
 }
 BENCHMARK(StartUpToFirstFrame)->Arg(15)->Iterations(1)->Unit(benchmark::kSecond);
 

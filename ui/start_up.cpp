@@ -75,7 +75,6 @@ int RunCardcode(int& argc, char** argv, const std::function<void(QWidget&)>& sho
     QCoreApplication::setApplicationName(QStringLiteral("cardcode"));
 
     InstallFonts();
-    InstallQtTranslations(QLocale::system());
     const auto sounds = MakePlatformSoundCues();
     TMessageErrorBox errors;
     const QDateTime started = QDateTime::currentDateTime();
@@ -89,8 +88,13 @@ int RunCardcode(int& argc, char** argv, const std::function<void(QWidget&)>& sho
     WhenTheSystemEndsTheProgram(window, [&window] { window.EndNow(); });
     window.show();
     KeepOnScreen(window);
-    // Old histories go once the window is up: the operator waits for nothing.
-    QTimer::singleShot(0, &window, [started] { PruneHistory(HistoryFolder(), HistoryDays, started); });
+    // What the first frame does not show waits until it is drawn: Qt's own
+    // texts in the system's language (its dialogs' buttons), and the old
+    // histories going.
+    QTimer::singleShot(0, &window, [started] {
+        InstallQtTranslations(QLocale::system());
+        PruneHistory(HistoryFolder(), HistoryDays, started);
+    });
     if (shown) shown(window);
     return application.exec();
 }
