@@ -10,37 +10,9 @@
 namespace cardcode {
 namespace {
 
-bool IsCard(const TBatchRow& row) { return row.Reading.Status == TReadStatus::Converted; }
-
 bool HasClash(const TBatchRow& row) { return row.Clash32 || row.Clash24; }
 
-std::uint32_t Low32(const TCardReading& reading) { return static_cast<std::uint32_t>(reading.Value); }
-
 bool IsEmptyLine(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
-
-template <typename Map>
-void EraseRowsFrom(Map& map, std::size_t first) noexcept
-{
-    for (auto entry = map.begin(); entry != map.end();) {
-        entry = entry->second >= first ? map.erase(entry) : std::next(entry);
-    }
-}
-
-// In each group, the first row and the first that differs from it in what
-// the group compares: one of the two differs from a new row too.
-template <typename Groups, typename Differs, typename Clash>
-void FlagInGroup(Groups& groups, std::uint32_t key, std::size_t row, Differs differs, Clash clash)
-{
-    const auto [entry, isNewGroup] = groups.try_emplace(key, typename Groups::mapped_type{row, std::nullopt});
-    if (isNewGroup) return;
-    auto& group = entry->second;
-    if (differs(group.First)) {
-        clash(group.First);
-        if (!group.FirstDifferent) group.FirstDifferent = row;
-    } else if (group.FirstDifferent) {
-        clash(*group.FirstDifferent);
-    }
-}
 
 } // namespace
 
@@ -75,6 +47,8 @@ TReadLines ReadLines(const std::vector<std::string_view>& lines, std::size_t sou
     return read;
 }
 
+TBatch::TBatch(TFlagRuleMaker makeRule) : m_makeRule(makeRule), m_rule(makeRule()) {}
+
 std::size_t TBatch::Add(std::vector<TBatchRow> rows)
 {
     const std::size_t first = m_rows.size();
@@ -93,7 +67,7 @@ std::size_t TBatch::Add(std::vector<TBatchRow> rows)
             std::move(rows.begin(), rows.end(), std::back_inserter(m_rows));
         }
         for (std::size_t row = first; row < m_rows.size(); ++row) {
-            Flag(row);
+            if (m_rows[row].Reading.Status == TReadStatus::Converted) m_rule->Flag(*this, row);
             Count(m_rows[row]);
         }
     } catch (const std::bad_alloc&) {
@@ -108,20 +82,7 @@ std::size_t TBatch::Add(std::vector<TBatchRow> rows)
 
 void TBatch::ForgetFrom(std::size_t first) noexcept
 {
-    EraseRowsFrom(m_wholeCards, first);
-    EraseRowsFrom(m_tags, first);
-    for (auto* cards : {&m_halves, &m_facilityCards, &m_known32, &m_known24}) EraseRowsFrom(*cards, first);
-    for (auto* groups : {&m_low32, &m_low24, &m_tagW34, &m_tagW26}) {
-        for (auto entry = groups->begin(); entry != groups->end();) {
-            TGroup& group = entry->second;
-            if (group.First >= first) {
-                entry = groups->erase(entry);
-                continue;
-            }
-            if (group.FirstDifferent && *group.FirstDifferent >= first) group.FirstDifferent.reset();
-            ++entry;
-        }
-    }
+    m_rule->ForgetFrom(first);
     for (std::size_t row = 0; row < first && row < m_rows.size(); ++row) {
         for (auto clash : {&TBatchRow::Clash32, &TBatchRow::Clash24}) {
             if (m_rows[row].*clash && *(m_rows[row].*clash) >= first) (m_rows[row].*clash).reset();
@@ -136,7 +97,7 @@ void TBatch::ForgetFrom(std::size_t first) noexcept
 
 void TBatch::Clear()
 {
-    *this = TBatch();
+    *this = TBatch(m_makeRule);
 }
 
 const std::vector<std::size_t>& TBatch::AttentionRows() const
@@ -179,77 +140,20 @@ void TBatch::Count(const TBatchRow& row) noexcept
     m_counts.Clashes += HasClash(row);
 }
 
+void TBatch::MarkRepeat(std::size_t row, std::size_t first)
+{
+    std::optional<std::size_t>& repeat = m_rows[row].RepeatOf;
+    if (!repeat || first < *repeat) repeat = first;
+}
+
 // The other row was counted already; the row flagging it is counted after.
-void TBatch::Clash(std::size_t row, std::size_t other, std::optional<std::size_t> TBatchRow::*clash)
+void TBatch::MarkClash(std::size_t row, std::size_t other, std::optional<std::size_t> TBatchRow::*clash)
 {
     m_rows[row].*clash = other;
     if (m_rows[other].*clash) return;
     m_counts.Clashes += !HasClash(m_rows[other]);
     m_rows[other].*clash = row;
     if (other < m_firstAdded) m_flaggedEarlier.push_back(other);
-}
-
-void TBatch::Flag(std::size_t index)
-{
-    TBatchRow& row = m_rows[index];
-    if (!IsCard(row)) return;
-    if (row.Tag) {
-        FlagTag(index);
-        return;
-    }
-    const TCardReading card = row.Reading;
-    const std::uint32_t low32 = Low32(card);
-    const std::uint32_t low24 = low32 & 0xFFFFFF;
-
-    // The same card, as far as the less complete of two forms shows it.
-    const auto repeats = [&](const auto& cards, auto key) {
-        const auto found = cards.find(key);
-        if (found != cards.end() && (!row.RepeatOf || found->second < *row.RepeatOf)) row.RepeatOf = found->second;
-    };
-    switch (card.Form) {
-    case TCardForm::Integer:
-        repeats(m_wholeCards, card.Value);
-        repeats(m_halves, low32);
-        repeats(m_facilityCards, low24);
-        m_wholeCards.try_emplace(card.Value, index);
-        break;
-    case TCardForm::Halves:
-        repeats(m_known32, low32);
-        repeats(m_facilityCards, low24);
-        m_halves.try_emplace(low32, index);
-        break;
-    case TCardForm::FacilityCard:
-        repeats(m_known24, low24);
-        m_facilityCards.try_emplace(low24, index);
-        break;
-    }
-    if (card.KnownBits >= 32) m_known32.try_emplace(low32, index);
-    m_known24.try_emplace(low24, index);
-
-    const auto flagIn = [&](auto& groups, std::uint32_t key, auto compared, std::optional<std::size_t> TBatchRow::*clash) {
-        FlagInGroup(
-            groups, key, index, [&](std::size_t other) { return compared(m_rows[other].Reading) != compared(card); },
-            [&](std::size_t other) { Clash(index, other, clash); });
-    };
-    if (card.Form == TCardForm::Integer) {
-        flagIn(m_low32, low32, [](const TCardReading& r) { return r.Value; }, &TBatchRow::Clash32);
-    }
-    if (card.KnownBits >= 32) flagIn(m_low24, low24, Low32, &TBatchRow::Clash24);
-}
-
-// A tag repeats the first row of its EPC, and clashes with another tag
-// whose W34 or W26 is the same: the controller takes one for the other.
-void TBatch::FlagTag(std::size_t index)
-{
-    TBatchRow& row = m_rows[index];
-    const auto [first, isNew] = m_tags.try_emplace(row.Tag->Epc, index);
-    if (!isNew) row.RepeatOf = first->second;
-    const auto otherTag = [&](std::size_t other) { return m_rows[other].Tag->Epc != row.Tag->Epc; };
-    const auto clash = [&](std::optional<std::size_t> TBatchRow::*which) {
-        return [this, index, which](std::size_t other) { Clash(index, other, which); };
-    };
-    FlagInGroup(m_tagW34, Low32(row.Reading), index, otherTag, clash(&TBatchRow::Clash32));
-    FlagInGroup(m_tagW26, row.Tag->W26, index, otherTag, clash(&TBatchRow::Clash24));
 }
 
 std::vector<std::string> KnownCodes(const TCardReading& reading)

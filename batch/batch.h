@@ -1,6 +1,7 @@
 #pragma once
 
 #include "batch/card_reading.h"
+#include "batch/flag_rule.h"
 #include "core/card_codes.h"
 
 #include <atomic>
@@ -10,22 +11,19 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace cardcode {
 
-// What a UHF reader sends for a tag, on a row read off one. The row's card
-// is the 4 bytes the reader sends as W34; as W26 it sends 3, which need not
-// be the card's low 24 bits (a reader set to another start byte, or to
-// reverse the bytes). Rows are the same tag by their EPC, whatever they
-// send.
-struct TTagSent {
-    std::string Epc; // the tag's bytes
-    std::uint32_t W26 = 0;
-    std::string W26Bytes; // the bytes taken, in hex, in the order sent
-    std::string W34Bytes;
-    std::string Error; // why the line is no tag; empty for a tag
+// What a row read off something other than a list of cards carries besides
+// its card (a UHF tag's bytes), shown in columns of its own.
+class TRowDetail {
+public:
+    virtual ~TRowDetail() = default;
+    // The text of its column of that number; empty where it has none.
+    virtual std::string Cell(std::size_t column) const = 0;
+    // Why the line is not what its list holds; empty when it is.
+    virtual std::string Error() const { return {}; }
 };
 
 struct TBatchRow {
@@ -44,9 +42,8 @@ struct TBatchRow {
     std::optional<std::size_t> Clash32;
     std::optional<std::size_t> Clash24;
 
-    // Only on a row read off a UHF tag. Its clashes are another tag's: the
-    // same W34 number (Clash32) or the same W26 (Clash24).
-    std::shared_ptr<const TTagSent> Tag;
+    // Only on a row read off something other than a card (a UHF tag).
+    std::shared_ptr<const TRowDetail> Detail;
 };
 
 // The rows one input gives before they join a batch, and the header line
@@ -74,15 +71,19 @@ struct TBatchCounts {
     std::size_t Clashes = 0; // rows with a clash of either kind
 };
 
-// A day's cards, checked for repeats and clashes as they are added. Two
-// rows are the same card when they agree in every bit both forms know, so a
-// printed "18838:00722" repeats 1234567890. A clash is a different card that
-// a controller reading fewer bits would take for this one: the same low 24
-// bits (one facility code and card number) or the same low 32 bits (one
-// 8H10D). Flags come from hash maps, so adding a row costs the same however
-// large the batch is.
+// A day's cards, checked for repeats and clashes as they are added, by its
+// rule: for cards, two rows are the same card when they agree in every bit
+// both forms know, so a printed "18838:00722" repeats 1234567890, and a
+// clash is a different card that a controller reading fewer bits would take
+// for this one: the same low 24 bits (one facility code and card number) or
+// the same low 32 bits (one 8H10D). Flags come from hash maps, so adding a
+// row costs the same however large the batch is.
 class TBatch {
 public:
+    explicit TBatch(TFlagRuleMaker makeRule = MakeCardFlags);
+    TBatch(TBatch&&) noexcept = default;
+    TBatch& operator=(TBatch&&) noexcept = default;
+
     // Returns the index of the first row added; earlier rows may gain a
     // clash with them. When memory runs out, throws std::bad_alloc with the
     // batch as it was.
@@ -105,38 +106,22 @@ public:
     std::vector<std::string> Codes(std::size_t row) const;
     // The formats whose texts two rows share, by the order of CardFormats.
     std::vector<std::size_t> SharedFormats(std::size_t row, std::size_t other) const;
+    const TFlagRule& Rule() const { return *m_rule; }
+
+    // For its rule: the row repeats `first` (the earliest such row stays);
+    // the row clashes with another, which is flagged back.
+    void MarkRepeat(std::size_t row, std::size_t first);
+    void MarkClash(std::size_t row, std::size_t other, std::optional<std::size_t> TBatchRow::*clash);
 
 private:
-    // The first two rows of a group that differ in what the group compares.
-    struct TGroup {
-        std::size_t First;
-        std::optional<std::size_t> FirstDifferent;
-    };
-
-    void Flag(std::size_t row);
-    void FlagTag(std::size_t row);
-    void Clash(std::size_t row, std::size_t other, std::optional<std::size_t> TBatchRow::*clash);
     // Undoes every flag and key from the row on, without allocating.
     void ForgetFrom(std::size_t first) noexcept;
     void Count(const TBatchRow& row) noexcept;
 
+    TFlagRuleMaker m_makeRule;
+    std::unique_ptr<TFlagRule> m_rule;
     std::vector<TBatchRow> m_rows;
     TBatchCounts m_counts;
-    // The first row of each card as far as each form knows it: whole cards
-    // by value, printed halves by their 32 bits, printed facility codes and
-    // card numbers by their 24; any form knowing 32 bits, any form at all.
-    std::unordered_map<std::int64_t, std::size_t> m_wholeCards;
-    std::unordered_map<std::uint32_t, std::size_t> m_halves;
-    std::unordered_map<std::uint32_t, std::size_t> m_facilityCards;
-    std::unordered_map<std::uint32_t, std::size_t> m_known32;
-    std::unordered_map<std::uint32_t, std::size_t> m_known24;
-    // Whole cards by their low 32 bits; cards knowing 32 bits by their low 24.
-    std::unordered_map<std::uint32_t, TGroup> m_low32;
-    std::unordered_map<std::uint32_t, TGroup> m_low24;
-    // Tags: the first row of each EPC, and tags by what W34 and W26 send.
-    std::unordered_map<std::string, std::size_t> m_tags;
-    std::unordered_map<std::uint32_t, TGroup> m_tagW34;
-    std::unordered_map<std::uint32_t, TGroup> m_tagW26;
     std::size_t m_firstAdded = 0;
     std::vector<std::size_t> m_flaggedEarlier;
     mutable std::vector<std::size_t> m_attention;

@@ -2,8 +2,6 @@
 
 #include "batch/card_formats.h"
 
-#include "wiegand/wiegand_formats.h"
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -24,48 +22,6 @@ constexpr TRowColumnName RowColumnNames[RowColumnCount] = {
     {"讀法", "form"},   {"標記", "flags"}, {"卡號", "card"},
 };
 
-struct TTagColumnName {
-    std::string_view Key;
-    std::string_view Chinese;
-    std::string_view English;
-};
-
-constexpr TTagColumnName TagColumnNames[TagColumnCount] = {
-    {"w26Bytes", "W26位元組", "W26 bytes"},
-    {"w26", "W26場碼,卡號", "W26 FC,CN"},
-    {"w26Frame", "W26韋根框", "W26 frame hex"},
-    {"w34Bytes", "W34位元組", "W34 bytes"},
-};
-
-// The card's formats that a tag's row leaves to its W26 columns: made of
-// the W34 bytes' low 24 bits, they would show a second, other W26 when the
-// reader takes W26 from other bytes.
-bool StandsForW26(std::string_view formatKey)
-{
-    return formatKey == "facility" || formatKey == "cardNumber" || formatKey == "w26Frame";
-}
-
-// As SOCA prints a facility code and card number: "ddd,ddddd".
-std::string FacilityCardText(std::uint32_t low24)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%03u,%05u", static_cast<unsigned>(low24 >> 16 & 0xFF),
-                  static_cast<unsigned>(low24 & 0xFFFF));
-    return text;
-}
-
-std::string TagText(const TTagSent& tag, TTagColumn column)
-{
-    if (!tag.Error.empty()) return {};
-    switch (column) {
-    case TTagColumn::W26Taken: return tag.W26Bytes;
-    case TTagColumn::W26: return FacilityCardText(tag.W26);
-    case TTagColumn::W26Frame: return FramePaddedHex(W26Frame(tag.W26));
-    case TTagColumn::W34Taken: return tag.W34Bytes;
-    }
-    return {};
-}
-
 std::string Join(std::string_view a, std::string_view between, std::string_view b)
 {
     return std::string(a).append(between).append(b);
@@ -82,40 +38,6 @@ std::string RowName(const TBatch& batch, std::size_t row, std::size_t from, cons
     return name;
 }
 
-// A tag clashes by what the readers send: "衝突 第3行 (W26、W34)".
-std::string TagClashText(const TBatch& batch, std::size_t row, const std::vector<std::string>& sourceNames)
-{
-    const TBatchRow& flagged = batch.Rows()[row];
-    const auto clash = [&](std::size_t other, const char* numbers) {
-        return "衝突 " + RowName(batch, other, row, sourceNames) + " (" + numbers + ")";
-    };
-    if (flagged.Clash32 && flagged.Clash24 && *flagged.Clash32 == *flagged.Clash24) {
-        return clash(*flagged.Clash32, "W26、W34");
-    }
-    std::string text;
-    if (flagged.Clash24) text = clash(*flagged.Clash24, "W26");
-    if (flagged.Clash32) text += (text.empty() ? "" : "; ") + clash(*flagged.Clash32, "W34");
-    return text;
-}
-
-std::string ClashText(const TBatch& batch, std::size_t row, std::size_t other,
-                      const std::vector<std::string>& sourceNames)
-{
-    std::string text = "衝突 " + RowName(batch, other, row, sourceNames) + " (";
-    const std::vector<std::size_t> shared = batch.SharedFormats(row, other);
-    // Cards alike in their low 32 bits look the same in every format that
-    // does not show the whole card: saying so reads better than the list.
-    const auto knows32 = [&](std::size_t r) { return batch.Rows()[r].Reading.KnownBits >= 32; };
-    std::size_t formatsOf32Bits = 0;
-    for (const TCardFormat& format : CardFormats) formatsOf32Bits += format.BitsNeeded <= 32 ? 1 : 0;
-    if (knows32(row) && knows32(other) && shared.size() == formatsOf32Bits) return text + "每種門禁格式都相同)";
-    for (std::size_t i = 0; i < shared.size(); ++i) {
-        if (i > 0) text += "、";
-        text += CardFormats[shared[i]].Chinese;
-    }
-    return text + ")";
-}
-
 } // namespace
 
 std::vector<TBatchColumn> AllBatchColumns()
@@ -125,29 +47,10 @@ std::vector<TBatchColumn> AllBatchColumns()
     return columns;
 }
 
-std::vector<TBatchColumn> AllTagColumns()
-{
-    std::vector<TBatchColumn> columns;
-    for (const TRowColumn column : {TRowColumn::Source, TRowColumn::Line, TRowColumn::Input, TRowColumn::Status,
-                                    TRowColumn::Flags}) {
-        columns.push_back(TBatchColumn::Of(column));
-    }
-    for (std::size_t i = 0; i < TagColumnCount; ++i) columns.push_back(TBatchColumn::Of(static_cast<TTagColumn>(i)));
-    // What a W34 reader sends, as a controller shows it, beside its bytes.
-    const auto isW34 = [](std::string_view key) { return key == "aba10" || key == "w34Frame"; };
-    for (std::size_t i = 0; i < CardFormats.size(); ++i) {
-        if (isW34(CardFormats[i].Key)) columns.push_back(TBatchColumn::Format(i));
-    }
-    for (std::size_t i = 0; i < CardFormats.size(); ++i) {
-        if (!isW34(CardFormats[i].Key) && !StandsForW26(CardFormats[i].Key)) columns.push_back(TBatchColumn::Format(i));
-    }
-    return columns;
-}
-
 std::string ColumnTitle(TBatchColumn column)
 {
-    if (column.IsTag()) {
-        const TTagColumnName& name = TagColumnNames[static_cast<std::size_t>(column.TagColumn())];
+    if (column.IsDetail()) {
+        const TColumnName& name = *column.Name;
         return Join(name.Chinese, " (", name.English) + ")";
     }
     if (column.IsFormat()) {
@@ -160,14 +63,14 @@ std::string ColumnTitle(TBatchColumn column)
 
 std::string ColumnKey(TBatchColumn column)
 {
-    if (column.IsTag()) return std::string(TagColumnNames[static_cast<std::size_t>(column.TagColumn())].Key);
+    if (column.IsDetail()) return std::string(column.Name->Key);
     if (column.IsFormat()) return std::string(CardFormats[column.FormatIndex()].Key);
     return std::string(RowColumnNames[column.Index].English);
 }
 
 std::string ColumnShortTitle(TBatchColumn column)
 {
-    if (column.IsTag()) return std::string(TagColumnNames[static_cast<std::size_t>(column.TagColumn())].Chinese);
+    if (column.IsDetail()) return std::string(column.Name->Chinese);
     if (column.IsFormat()) return std::string(CardFormats[column.FormatIndex()].Chinese);
     return std::string(RowColumnNames[column.Index].Chinese);
 }
@@ -218,12 +121,9 @@ std::string FlagsText(const TBatch& batch, std::size_t row, const std::vector<st
         }
         add(repeat);
     }
-    if (flagged.Tag) {
-        if (const std::string clashes = TagClashText(batch, row, sourceNames); !clashes.empty()) add(clashes);
-        return text;
+    for (const TClashNote& clash : batch.Rule().ClashNotes(batch, row)) {
+        add("衝突 " + RowName(batch, clash.Other, row, sourceNames) + " (" + clash.Shared + ")");
     }
-    if (flagged.Clash32) add(ClashText(batch, row, *flagged.Clash32, sourceNames));
-    if (flagged.Clash24) add(ClashText(batch, row, *flagged.Clash24, sourceNames));
     return text;
 }
 
@@ -235,8 +135,8 @@ std::vector<std::string> RowTexts(const TBatch& batch, std::size_t row, const st
     std::vector<std::string> texts;
     texts.reserve(columns.size());
     for (const TBatchColumn column : columns) {
-        if (column.IsTag()) {
-            texts.push_back(r.Tag ? TagText(*r.Tag, column.TagColumn()) : std::string());
+        if (column.IsDetail()) {
+            texts.push_back(r.Detail ? r.Detail->Cell(column.DetailIndex()) : std::string());
             continue;
         }
         if (column.IsFormat()) {
@@ -251,7 +151,7 @@ std::vector<std::string> RowTexts(const TBatch& batch, std::size_t row, const st
         case TRowColumn::Line: texts.push_back(std::to_string(r.Line)); break;
         case TRowColumn::Input: texts.push_back(r.Input); break;
         case TRowColumn::Status:
-            texts.push_back(r.Tag && !r.Tag->Error.empty() ? r.Tag->Error : StatusText(r.Reading.Status));
+            texts.push_back(r.Detail && !r.Detail->Error().empty() ? r.Detail->Error() : StatusText(r.Reading.Status));
             break;
         case TRowColumn::Form: texts.push_back(FormText(r.Reading)); break;
         case TRowColumn::Flags: texts.push_back(FlagsText(batch, row, sourceNames)); break;

@@ -14,35 +14,34 @@ namespace cardcode {
 enum class TRowColumn { Source, Line, Input, Status, Form, Flags, Card };
 inline constexpr std::size_t RowColumnCount = 7;
 
-// What rows read off UHF tags have besides: what a W26 reader sends, and
-// the bytes a W34 reader sends (the row's card).
-enum class TTagColumn { W26Taken, W26, W26Frame, W34Taken }; // Taken: the bytes taken, in hex
-inline constexpr std::size_t TagColumnCount = 4;
+// A column of rows' details (TRowDetail), named by who made the rows.
+struct TColumnName {
+    std::string_view Key;     // for settings and programs: "w26Bytes"
+    std::string_view Chinese; // for the window's header
+    std::string_view English;
+};
 
 // A column of the table: a TRowColumn, the format of that index in
-// CardFormats after them, or a TTagColumn after those.
+// CardFormats after them, or a column of the rows' details after those.
 struct TBatchColumn {
     std::size_t Index;
+    const TColumnName* Name = nullptr; // a detail column's
 
     static TBatchColumn Of(TRowColumn column) { return {static_cast<std::size_t>(column)}; }
     static TBatchColumn Format(std::size_t format) { return {RowColumnCount + format}; }
-    static TBatchColumn Of(TTagColumn column)
+    static TBatchColumn Detail(std::size_t column, const TColumnName& name)
     {
-        return {RowColumnCount + CardFormats.size() + static_cast<std::size_t>(column)};
+        return {RowColumnCount + CardFormats.size() + column, &name};
     }
     bool IsFormat() const { return Index >= RowColumnCount && Index < RowColumnCount + CardFormats.size(); }
-    bool IsTag() const { return Index >= RowColumnCount + CardFormats.size(); }
+    bool IsDetail() const { return Index >= RowColumnCount + CardFormats.size(); }
     std::size_t FormatIndex() const { return Index - RowColumnCount; }
-    TTagColumn TagColumn() const { return static_cast<TTagColumn>(Index - RowColumnCount - CardFormats.size()); }
+    std::size_t DetailIndex() const { return Index - RowColumnCount - CardFormats.size(); }
     bool operator==(TBatchColumn other) const { return Index == other.Index; }
 };
 
 // Every column of a list of cards, in the order a new table shows them.
 std::vector<TBatchColumn> AllBatchColumns();
-// Every column of a list of UHF tags: the rows' own, what a W26 and a W34
-// reader send, and the W34 card in each format that does not stand for a
-// W26 reader's bytes.
-std::vector<TBatchColumn> AllTagColumns();
 
 // "SOCA八碼 (W26 FC,CN)": the Chinese and the English name, for file headers.
 std::string ColumnTitle(TBatchColumn column);

@@ -34,7 +34,7 @@ void TagRowsFromText(benchmark::State& state)
     const std::string text = ScannedTags(state.range(0));
     const TUhfOptions options{false, 5, true, false};
     for (auto _ : state) {
-        TBatch tags;
+        TBatch tags(MakeTagFlags);
         tags.Add(ReadTagLines(SplitLines(text), 0, options));
         benchmark::DoNotOptimize(tags.Rows().data());
     }

@@ -139,7 +139,7 @@ TCommandResult ReadTags(const QStringList& operands, const TUhfOptions& options)
     const QStringList inputs = operands.isEmpty() ? QStringList{QStringLiteral("-")} : operands;
     TCommandResult result;
     for (const TTagTableColumn& column : TagColumns) result.Table.Titles.emplace_back(column.Title);
-    TBatch tags;
+    TBatch tags(MakeTagFlags);
     std::vector<std::string> names;
     for (const QString& input : inputs) {
         const std::string text = DecodeListText(ReadInput(input).toStdString());

@@ -20,8 +20,8 @@ QString Cut(const QString& text, int characters)
 
 } // namespace
 
-TBatchTableModel::TBatchTableModel(std::vector<TBatchColumn> columns, QObject* parent)
-    : QAbstractTableModel(parent), m_columns(std::move(columns))
+TBatchTableModel::TBatchTableModel(std::vector<TBatchColumn> columns, TFlagRuleMaker flagRule, QObject* parent)
+    : QAbstractTableModel(parent), m_batch(flagRule), m_columns(std::move(columns))
 {
 }
 

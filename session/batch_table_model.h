@@ -26,9 +26,10 @@ public:
     enum TRowMark { Plain, NotConverted, Repeat, Clash };
     static constexpr int MarkRole = Qt::UserRole + 1;
 
-    // The columns it has, in order: AllBatchColumns() for cards,
-    // AllTagColumns() for UHF tags.
-    explicit TBatchTableModel(std::vector<TBatchColumn> columns, QObject* parent = nullptr);
+    // The columns it has, in order, and how its rows are flagged:
+    // AllBatchColumns() and cards' rule, AllTagColumns() and MakeTagFlags
+    // for UHF tags.
+    TBatchTableModel(std::vector<TBatchColumn> columns, TFlagRuleMaker flagRule, QObject* parent = nullptr);
 
     const TBatch& Batch() const { return m_batch; }
     const std::vector<TBatchColumn>& Columns() const { return m_columns; }

@@ -108,7 +108,8 @@ private:
 
 TSession::TSession(THistoryFile* history, QObject* parent)
     : QObject(parent), m_history(history),
-      m_tables{new TBatchTableModel(AllBatchColumns(), this), new TBatchTableModel(AllTagColumns(), this)}
+      m_tables{new TBatchTableModel(AllBatchColumns(), MakeCardFlags, this),
+               new TBatchTableModel(AllTagColumns(), MakeTagFlags, this)}
 {
 }
 

@@ -119,6 +119,19 @@ TEST(UhfCommand, TheStartByteIsOneOfTheTagsBytesOrAUsageError)
     EXPECT_EQ(Convert({"--uhf", "--start", "9"}, PublicEpc).ExitCode, 0);
 }
 
+// Tags are flagged as tags: the same EPC again, and another tag a W26
+// controller takes for the first.
+TEST(UhfCommand, FlagsARepeatedEpcAndATagThatSendsTheSameW26)
+{
+    const TRun run = Convert({"--uhf", "--format", "json"},
+                             QByteArray(PublicEpc) + "\n" + PublicEpc + "\nE200000000000000FF30EAF9\n");
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+    const QJsonArray tags = Json(run).array();
+    ASSERT_EQ(tags.size(), 3);
+    EXPECT_EQ(tags[1].toObject()["flags"].toString(), QString::fromUtf8("重覆 第1行"));
+    EXPECT_EQ(tags[2].toObject()["flags"].toString(), QString::fromUtf8("衝突 第1行 (W26)"));
+}
+
 TEST(MatchCommand, NamesEachTransformWithItsKeyAndSentence)
 {
     const TRun run = Convert({"--match", PublicEpc, "604701184", "--format", "json"});

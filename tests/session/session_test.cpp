@@ -1,5 +1,6 @@
 #include "files/history_file.h"
 #include "session/session.h"
+#include "uhf/tag_row.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -207,7 +208,7 @@ TEST_F(SessionTest, TagsOnTheirWayAreReadWithTheSettingsInForceWhenTheyLand)
     session.SetTagOptions(fromByte5);
     WaitForLoading(TKind::Tags);
     ASSERT_EQ(session.Tags().rowCount(), 20000);
-    EXPECT_EQ(session.Tags().Batch().Rows()[0].Tag->W34Bytes, "240B0200");
+    EXPECT_EQ(TagOf(session.Tags().Batch().Rows()[0])->W34Bytes, "240B0200");
 }
 
 } // namespace

@@ -11,7 +11,7 @@ namespace {
 
 std::vector<std::vector<std::string>> TagRows(const std::vector<std::string_view>& lines, const TUhfOptions& options)
 {
-    TBatch tags;
+    TBatch tags(MakeTagFlags);
     tags.Add(ReadTagLines(lines, 0, options));
     std::vector<std::vector<std::string>> rows;
     for (std::size_t row = 0; row < tags.Rows().size(); ++row) rows.push_back(TagRowTexts(tags, row, {"scans"}));
@@ -57,7 +57,7 @@ TEST(TagRows, W26IsWhatTheReaderSendsNotTheLow24BitsOfTheW34Card)
     EXPECT_EQ(rows[0][4], "F9EA3004");
     // The second's card ends in F9EA30, the first's W26: no clash, as a
     // W26 reader sends 00F9EA for it. The third's W26 is the first's.
-    TBatch tags;
+    TBatch tags(MakeTagFlags);
     tags.Add(ReadTagLines({"E2004125240B02000430EAF9", "E20041250000000030EAF900", "E200412500000000FF30EAF9"}, 0,
                           {false, std::nullopt, true, false}));
     EXPECT_FALSE(tags.Rows()[1].Clash24 || tags.Rows()[1].Clash32);
@@ -70,7 +70,7 @@ TEST(TagRows, ALineThatIsNoTagSaysWhyIsNeverFlaggedAndNeedsAttention)
     const auto rows = TagRows({"E20041", "E20041"}, {});
     EXPECT_EQ(rows[1][TagFlagsColumn], "");
     EXPECT_EQ(rows[1].back(), "標籤只有 3 個位元組:W34 要取 4 個");
-    TBatch tags;
+    TBatch tags(MakeTagFlags);
     tags.Add(ReadTagLines({"E20041"}, 0, {}));
     EXPECT_EQ(tags.AttentionRows(), (std::vector<std::size_t>{0}));
 }

@@ -1,0 +1,109 @@
+#include "batch/batch.h"
+#include "batch/card_formats.h"
+#include "batch/flag_index.h"
+#include "batch/flag_rule.h"
+
+namespace cardcode {
+namespace {
+
+std::uint32_t Low32(const TCardReading& reading) { return static_cast<std::uint32_t>(reading.Value); }
+
+// The same card, as far as the less complete of two forms shows it: whole
+// cards by value, printed halves by their 32 bits, printed facility codes
+// and card numbers by their 24; any form knowing 32 bits, any form at all.
+// A clash: whole cards alike in their low 32 bits, cards knowing 32 bits
+// alike in their low 24.
+class TCardFlags : public TFlagRule {
+public:
+    void Flag(TBatch& batch, std::size_t index) override
+    {
+        const TCardReading card = batch.Rows()[index].Reading;
+        const std::uint32_t low32 = Low32(card);
+        const std::uint32_t low24 = low32 & 0xFFFFFF;
+        const auto repeats = [&](const auto& cards, auto key) {
+            if (const auto first = cards.Find(key)) batch.MarkRepeat(index, *first);
+        };
+        switch (card.Form) {
+        case TCardForm::Integer:
+            repeats(m_wholeCards, card.Value);
+            repeats(m_halves, low32);
+            repeats(m_facilityCards, low24);
+            m_wholeCards.Claim(card.Value, index);
+            break;
+        case TCardForm::Halves:
+            repeats(m_known32, low32);
+            repeats(m_facilityCards, low24);
+            m_halves.Claim(low32, index);
+            break;
+        case TCardForm::FacilityCard:
+            repeats(m_known24, low24);
+            m_facilityCards.Claim(low24, index);
+            break;
+        }
+        if (card.KnownBits >= 32) m_known32.Claim(low32, index);
+        m_known24.Claim(low24, index);
+
+        const auto clashIn = [&](auto& groups, std::uint32_t key, auto compared,
+                                 std::optional<std::size_t> TBatchRow::*clash) {
+            groups.Add(
+                key, index, [&](std::size_t other) { return compared(batch.Rows()[other].Reading) != compared(card); },
+                [&](std::size_t other) { batch.MarkClash(index, other, clash); });
+        };
+        if (card.Form == TCardForm::Integer) {
+            clashIn(m_low32, low32, [](const TCardReading& r) { return r.Value; }, &TBatchRow::Clash32);
+        }
+        if (card.KnownBits >= 32) clashIn(m_low24, low24, Low32, &TBatchRow::Clash24);
+    }
+
+    void ForgetFrom(std::size_t first) noexcept override
+    {
+        m_wholeCards.ForgetFrom(first);
+        for (auto* cards : {&m_halves, &m_facilityCards, &m_known32, &m_known24}) cards->ForgetFrom(first);
+        for (auto* groups : {&m_low32, &m_low24}) groups->ForgetFrom(first);
+    }
+
+    // The formats the two cards share. Cards alike in their low 32 bits look
+    // the same in every format that does not show the whole card: saying so
+    // reads better than the list.
+    std::vector<TClashNote> ClashNotes(const TBatch& batch, std::size_t row) const override
+    {
+        std::vector<TClashNote> notes;
+        const TBatchRow& flagged = batch.Rows()[row];
+        for (const auto& clash : {flagged.Clash32, flagged.Clash24}) {
+            if (!clash) continue;
+            const std::vector<std::size_t> shared = batch.SharedFormats(row, *clash);
+            const auto knows32 = [&](std::size_t r) { return batch.Rows()[r].Reading.KnownBits >= 32; };
+            std::size_t formatsOf32Bits = 0;
+            for (const TCardFormat& format : CardFormats) formatsOf32Bits += format.BitsNeeded <= 32 ? 1 : 0;
+            std::string text;
+            if (knows32(row) && knows32(*clash) && shared.size() == formatsOf32Bits) {
+                text = "每種門禁格式都相同";
+            } else {
+                for (std::size_t i = 0; i < shared.size(); ++i) {
+                    if (i > 0) text += "、";
+                    text += CardFormats[shared[i]].Chinese;
+                }
+            }
+            notes.push_back({*clash, std::move(text)});
+        }
+        return notes;
+    }
+
+private:
+    TFirstRows<std::int64_t> m_wholeCards;
+    TFirstRows<std::uint32_t> m_halves;
+    TFirstRows<std::uint32_t> m_facilityCards;
+    TFirstRows<std::uint32_t> m_known32;
+    TFirstRows<std::uint32_t> m_known24;
+    TClashGroups<std::uint32_t> m_low32;
+    TClashGroups<std::uint32_t> m_low24;
+};
+
+} // namespace
+
+std::unique_ptr<TFlagRule> MakeCardFlags()
+{
+    return std::make_unique<TCardFlags>();
+}
+
+} // namespace cardcode

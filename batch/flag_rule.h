@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace cardcode {
+
+class TBatch;
+
+// A clash of a row as its flags name it: the other row, and what the two
+// share that a controller reads ("SOCA八碼、卡威門禁機", "W26").
+struct TClashNote {
+    std::size_t Other;
+    std::string Shared;
+};
+
+// How a batch tells a repeat (the same card again) from a clash (another
+// card that a controller takes for this one): cards by the bits each form
+// of them shows, UHF tags by their EPC and the bytes a reader sends.
+class TFlagRule {
+public:
+    virtual ~TFlagRule() = default;
+    // Flags the row against the rows before it, through the batch's
+    // MarkRepeat and MarkClash.
+    virtual void Flag(TBatch& batch, std::size_t row) = 0;
+    // Forgets the rows from `first` on, without allocating.
+    virtual void ForgetFrom(std::size_t first) noexcept = 0;
+    virtual std::vector<TClashNote> ClashNotes(const TBatch& batch, std::size_t row) const = 0;
+};
+
+using TFlagRuleMaker = std::unique_ptr<TFlagRule> (*)();
+
+// Cards: the rule a batch has unless it is given another.
+std::unique_ptr<TFlagRule> MakeCardFlags();
+
+} // namespace cardcode
