@@ -73,7 +73,7 @@ std::optional<TCardReading> PrintedPair(std::string_view text, char separator, s
 
 std::optional<TCardReading> PrintedHalves(std::string_view text)
 {
-    return PrintedPair(text, ':', 5, 5, 5, HalfLimit, TCardForm::Halves, HalvesBits);
+    return PrintedPair(text, ':', 1, 5, 1, HalfLimit, TCardForm::Halves, HalvesBits);
 }
 
 // "1234567890  轉成  18838:00722", and whatever the operator typed after it:
@@ -85,7 +85,8 @@ std::optional<TCardReading> LogLine(std::string_view line)
     std::string_view halves = line.substr(arrow + LogArrow.size());
     const std::size_t end = halves.find_first_of(Blanks);
     if (end != std::string_view::npos) halves = halves.substr(0, end);
-    auto reading = PrintedHalves(halves);
+    // The log writes its halves with five digits each.
+    auto reading = PrintedPair(halves, ':', 5, 5, 5, HalfLimit, TCardForm::Halves, HalvesBits);
     if (reading && line.substr(0, arrow) == DefaultCardText) reading->Note = TReadingNote::SampleCard;
     return reading;
 }
@@ -215,7 +216,8 @@ TCardReading ReadCardLine(std::string_view rawLine)
     if (auto reading = PrintedForm(line)) return *reading;
     if (auto reading = GroupedDigits(line)) return *reading;
     const std::vector<std::string> fields = Fields(line);
-    if (fields.size() == 1) return WholeCard(line);
+    // A field in quotes is its content: "0012345678", "001,00234".
+    if (fields.size() == 1) return fields[0] == line ? WholeCard(line) : FieldReading(Trimmed(fields[0]));
     const std::string_view first = Trimmed(fields[0]);
     const auto facility = Digits(first, 1, 3);
     const auto card = Digits(Trimmed(fields[1]), 1, 5);

@@ -29,10 +29,15 @@ namespace {
 // QSaveFile has forgotten why a write failed by the time it gives up
 // ("Unknown error"). A disk without room for the file is the common reason,
 // and the one the operator can mend; the free space tells it, as the
-// unfinished file is gone by then.
+// unfinished file is gone by then. A read-only disk or folder has no room
+// to offer either, and is said as what it is.
 TFileError SaveFailure(const QString& path, qint64 size, const QString& reason)
 {
-    const QStorageInfo disk(QFileInfo(path).absolutePath());
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    const QStorageInfo disk(folder.filePath());
+    if ((disk.isValid() && disk.isReadOnly()) || (folder.isDir() && !folder.isWritable())) {
+        return TFileError(path, QStringLiteral("這個位置是唯讀的,無法寫入 (%1)").arg(reason));
+    }
     if (disk.isValid() && disk.bytesAvailable() < size + disk.blockSize()) {
         return TFileError(path, QString::fromUtf8(DiskFullReason.data(), static_cast<int>(DiskFullReason.size())));
     }

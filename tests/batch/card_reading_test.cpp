@@ -79,6 +79,12 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"256,00001", Far, Fc, 0, 24}, ReadingCase{"001,65536", Far, Fc, 0, 24},
         ReadingCase{"18838:00722", Ok, Half, 1234567890, 32}, ReadingCase{"65536:00000", Far, Half, 0, 32},
         ReadingCase{"+12:34567", Nan, Int, 0, 0},
+        // Halves are printed with up to five digits a side, padded or not.
+        ReadingCase{"123:45678", Ok, Half, 123 << 16 | 45678, 32}, ReadingCase{"1:2", Ok, Half, 1 << 16 | 2, 32},
+        ReadingCase{"123456:1", Nan, Int, 0, 0},
+        // A lone field in quotes, as spreadsheets and the ambiguity note write it.
+        ReadingCase{"\"0012345678\"", Ok, Int, 12345678, 64}, ReadingCase{"\"001,00234\"", Ok, Fc, 1 << 16 | 234, 24},
+        ReadingCase{" \"18838:00722\" ", Ok, Half, 1234567890, 32},
         // The main window's log line, with a note typed after it or not; its sample card is named.
         ReadingCase{"1234567890  轉成  18838:00722", Ok, Half, 1234567890, 32},
         ReadingCase{"1234567890  轉成  18838:00722  王小明 3F", Ok, Half, 1234567890, 32},

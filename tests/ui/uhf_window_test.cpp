@@ -132,6 +132,11 @@ TEST_F(UhfWindowTest, AFrameTypedIsDecodedInEveryFormatWhoseParityHolds)
     EXPECT_EQ(Cell("tblFrames", 0, "格式 (format)"), "H10302");
     EXPECT_EQ(Cell("tblFrames", 1, "場碼 (facility)"), "22602");
     EXPECT_EQ(Cell("tblFrames", 1, "卡號 (card)"), "89248");
+    // The next frame is not appended to the last.
+    EXPECT_TRUE(InUhf<QLineEdit>("ediFrame").text().isEmpty());
+    TypeInto("ediFrame", QStringLiteral("2F623AE/26"));
+    ASSERT_EQ(InUhf<QTableWidget>("tblFrames").rowCount(), 1);
+    EXPECT_EQ(Cell("tblFrames", 0, "卡號 (card)"), "4567");
 }
 
 TEST_F(UhfWindowTest, TheFinderNamesTheTransformOrShowsBothNumbers)

@@ -444,6 +444,9 @@ void TUhfWindow::DecodeFrameText()
         table.Rows.push_back({"", "", "", error.what()});
     }
     Fill(*m_frameTable, table);
+    // The next frame is typed afresh; this one is named where its readings are.
+    statusBar()->showMessage(QStringLiteral("韋根框「%1」的解讀").arg(m_frameInput->text().trimmed()));
+    m_frameInput->clear();
 }
 
 void TUhfWindow::EncodeFrameFields()
