@@ -1,30 +1,10 @@
 #include "batch/batch_export.h"
 
 #include "batch/card_formats.h"
-
-#include <cstdio>
+#include "batch/json_writer.h"
 
 namespace cardcode {
 namespace {
-
-void AppendJsonString(std::string& json, const std::string& text)
-{
-    json += '"';
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            json += '\\';
-            json += c;
-        } else if (byte < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-            json += escaped;
-        } else {
-            json += c;
-        }
-    }
-    json += '"';
-}
 
 const char* FormKey(TCardForm form)
 {
@@ -47,7 +27,7 @@ const char* StatusKey(TReadStatus status)
     return "";
 }
 
-void AppendJsonRow(std::string& json, const TBatchTable& table, std::size_t index)
+void WriteJsonRow(TJsonWriter& json, const TBatchTable& table, std::size_t index)
 {
     const TBatch& batch = table.Batch;
     const TBatchRow& row = batch.Rows()[index];
@@ -58,70 +38,49 @@ void AppendJsonRow(std::string& json, const TBatchTable& table, std::size_t inde
     const bool ambiguous = row.Reading.Status == TReadStatus::Ambiguous;
     const bool number = row.Reading.Status != TReadStatus::NotANumber && !ambiguous;
 
-    json += "{\"line\":" + std::to_string(row.Line) + ",\"file\":";
-    AppendJsonString(json, sourceName(row.Source));
-    json += ",\"input\":";
-    AppendJsonString(json, row.Input);
-    json += std::string(",\"ok\":") + (converted ? "true" : "false");
-    json += std::string(",\"status\":\"") + StatusKey(row.Reading.Status) + '"';
-    json += ",\"card\":";
-    json += converted && row.Reading.Form == TCardForm::Integer ? std::to_string(row.Reading.Value) : "null";
-    json += ",\"form\":";
-    json += number ? std::string("\"") + FormKey(row.Reading.Form) + '"' : "null";
-    json += ",\"knownBits\":";
-    json += number ? std::to_string(row.Reading.KnownBits) : "null";
-    json += ",\"note\":";
-    if (const std::string note = NoteText(row.Reading); !note.empty()) {
-        AppendJsonString(json, note);
-    } else {
-        json += "null";
-    }
+    json.BeginObject();
+    json.Key("line").Number(static_cast<std::int64_t>(row.Line));
+    json.Key("file").String(sourceName(row.Source));
+    json.Key("input").String(row.Input);
+    json.Key("ok").Bool(converted);
+    json.Key("status").String(StatusKey(row.Reading.Status));
+    const auto when = [](bool known, std::int64_t value) { return known ? std::optional(value) : std::nullopt; };
+    json.Key("card").NumberOrNull(when(converted && row.Reading.Form == TCardForm::Integer, row.Reading.Value));
+    json.Key("form").StringOrNull(number ? FormKey(row.Reading.Form) : "");
+    json.Key("knownBits").NumberOrNull(when(number, row.Reading.KnownBits));
+    json.Key("note").StringOrNull(NoteText(row.Reading));
     if (ambiguous) {
         const std::int64_t facilityCard = row.Reading.FacilityCardValue;
-        json += ",\"readings\":[{\"form\":\"integer\",\"card\":" + std::to_string(row.Reading.Value) +
-                "},{\"form\":\"facility-card\",\"facility\":" + std::to_string(facilityCard >> 16) +
-                ",\"cardNumber\":" + std::to_string(facilityCard & 0xFFFF) + "}]";
+        json.Key("readings").BeginArray();
+        json.BeginObject().Key("form").String("integer").Key("card").Number(row.Reading.Value).EndObject();
+        json.BeginObject().Key("form").String("facility-card").Key("facility").Number(facilityCard >> 16);
+        json.Key("cardNumber").Number(facilityCard & 0xFFFF).EndObject();
+        json.EndArray();
     }
 
-    json += ",\"codes\":{";
+    json.Key("codes").BeginObject();
     const std::vector<std::string> codes = batch.Codes(index);
-    bool first = true;
     for (std::size_t i = 0; i < codes.size(); ++i) {
-        if (codes[i].empty()) continue;
-        if (!first) json += ',';
-        first = false;
-        AppendJsonString(json, std::string(CardFormats[i].Key));
-        json += ':';
-        AppendJsonString(json, codes[i]);
+        if (!codes[i].empty()) json.Key(CardFormats[i].Key).String(codes[i]);
     }
-    json += '}';
+    json.EndObject();
 
-    json += ",\"repeatOf\":" + (row.RepeatOf ? std::to_string(batch.Rows()[*row.RepeatOf].Line) : "null");
-    json += ",\"repeatOfFile\":";
-    if (row.RepeatOf) {
-        AppendJsonString(json, sourceName(batch.Rows()[*row.RepeatOf].Source));
-    } else {
-        json += "null";
-    }
+    const TBatchRow* repeated = row.RepeatOf ? &batch.Rows()[*row.RepeatOf] : nullptr;
+    json.Key("repeatOf").NumberOrNull(when(repeated, repeated ? static_cast<std::int64_t>(repeated->Line) : 0));
+    json.Key("repeatOfFile").StringOrNull(repeated ? sourceName(repeated->Source) : "");
 
-    json += ",\"clashes\":[";
-    first = true;
+    json.Key("clashes").BeginArray();
     for (const auto& clash : {row.Clash32, row.Clash24}) {
         if (!clash) continue;
-        if (!first) json += ',';
-        first = false;
         const TBatchRow& other = batch.Rows()[*clash];
-        json += "{\"line\":" + std::to_string(other.Line) + ",\"file\":";
-        AppendJsonString(json, sourceName(other.Source));
-        json += ",\"formats\":[";
-        const std::vector<std::size_t> shared = batch.SharedFormats(index, *clash);
-        for (std::size_t i = 0; i < shared.size(); ++i) {
-            if (i > 0) json += ',';
-            AppendJsonString(json, std::string(CardFormats[shared[i]].Key));
-        }
-        json += "]}";
+        json.BeginObject();
+        json.Key("line").Number(static_cast<std::int64_t>(other.Line));
+        json.Key("file").String(sourceName(other.Source));
+        json.Key("formats").BeginArray();
+        for (const std::size_t format : batch.SharedFormats(index, *clash)) json.String(CardFormats[format].Key);
+        json.EndArray().EndObject();
     }
-    json += "]}";
+    json.EndArray().EndObject();
 }
 
 } // namespace
@@ -173,12 +132,12 @@ std::string WriteXlsx(const TBatchTable& table, const std::string& path, const s
 
 std::string JsonText(const TBatchTable& table)
 {
-    std::string json = "[";
-    for (std::size_t i = 0; i < table.Rows.size(); ++i) {
-        json += i == 0 ? "\n" : ",\n";
-        AppendJsonRow(json, table, table.Rows[i]);
-    }
-    return json + "\n]\n";
+    std::string text;
+    TJsonWriter json(text);
+    json.BeginArray(true);
+    for (const std::size_t row : table.Rows) WriteJsonRow(json, table, row);
+    json.EndArray();
+    return text + "\n";
 }
 
 } // namespace cardcode

@@ -1,5 +1,6 @@
 #include "cli/frame_commands.h"
 
+#include "batch/json_writer.h"
 #include "batch/text_lines.h"
 #include "batch/text_table.h"
 #include "cli/output.h"
@@ -9,9 +10,6 @@
 #include "uhf/tag_row.h"
 #include "wiegand/wiegand_formats.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 #include <charconv>
 
@@ -21,28 +19,13 @@ namespace {
 constexpr int EveryInputGaveOne = 0;
 constexpr int SomeGaveNone = 1;
 
-// What a command found, as a table and as JSON.
+// What a command found, as a table and as JSON: an array with an object a
+// line, as the batch conversion writes its rows, or one object.
 struct TCommandResult {
     TTextTable Table;
-    QJsonDocument Json;
+    std::string Json;
     bool Complete = true;
 };
-
-QString Text(const std::string& text) { return QString::fromStdString(text); }
-
-// An array with an object a line, as the batch conversion writes its rows;
-// an object indented.
-std::string JsonText(const QJsonDocument& json)
-{
-    if (!json.isArray()) return json.toJson(QJsonDocument::Indented).toStdString();
-    std::string text = "[";
-    const QJsonArray rows = json.array();
-    for (int i = 0; i < rows.size(); ++i) {
-        text += i == 0 ? "\n" : ",\n";
-        text += QJsonDocument(rows[i].toObject()).toJson(QJsonDocument::Compact).toStdString();
-    }
-    return text + "\n]\n";
-}
 
 TCommandResult Decode(const QStringList& frames)
 {
@@ -51,41 +34,45 @@ TCommandResult Decode(const QStringList& frames)
                            {}},
                           {},
                           true};
-    QJsonArray rows;
+    TJsonWriter json(result.Json);
+    json.BeginArray(true);
     for (const QString& input : frames) {
-        QJsonObject row{{"input", input}, {"bits", QJsonValue::Null}, {"hex", QJsonValue::Null}};
-        QJsonArray readings;
-        QJsonArray failures;
         const std::string text = input.toStdString();
+        std::optional<TFrame> frame;
+        TFrameDecoding decoding;
         try {
-            const TFrame frame = ReadFrame(text);
-            const std::string bits = std::to_string(frame.Bits);
-            row["bits"] = frame.Bits;
-            row["hex"] = Text(FrameHex(frame));
-            const TFrameDecoding decoding = DecodeFrame(frame);
-            for (const TFrameReading& reading : decoding.Readings) {
-                const std::string facility = reading.Facility ? std::to_string(*reading.Facility) : "";
-                result.Table.Rows.push_back({text, bits, FrameHex(frame), std::string(reading.Format->Name), facility,
-                                             std::to_string(reading.Card), ""});
-                readings.append(QJsonObject{
-                    {"format", Text(std::string(reading.Format->Name))},
-                    {"facility", reading.Facility ? QJsonValue(static_cast<qint64>(*reading.Facility)) : QJsonValue()},
-                    {"card", static_cast<qint64>(reading.Card)}});
-            }
-            for (const std::string& failure : decoding.Failures) {
-                result.Table.Rows.push_back({text, bits, FrameHex(frame), "", "", "", failure});
-                failures.append(Text(failure));
-            }
+            frame = ReadFrame(text);
+            decoding = DecodeFrame(*frame);
         } catch (const TFrameError& error) {
-            result.Table.Rows.push_back({text, "", "", "", "", "", error.what()});
-            failures.append(QString::fromUtf8(error.what()));
+            frame.reset();
+            decoding = {};
+            decoding.Failures.push_back(error.what());
         }
-        result.Complete = result.Complete && !readings.isEmpty();
-        row["readings"] = readings;
-        row["failures"] = failures;
-        rows.append(row);
+        const std::string bits = frame ? std::to_string(frame->Bits) : "";
+        const std::string hex = frame ? FrameHex(*frame) : "";
+        json.BeginObject().Key("input").String(text);
+        json.Key("bits").NumberOrNull(frame ? std::optional<std::int64_t>(frame->Bits) : std::nullopt);
+        json.Key("hex").StringOrNull(hex);
+        json.Key("readings").BeginArray();
+        for (const TFrameReading& reading : decoding.Readings) {
+            const std::string facility = reading.Facility ? std::to_string(*reading.Facility) : "";
+            result.Table.Rows.push_back(
+                {text, bits, hex, std::string(reading.Format->Name), facility, std::to_string(reading.Card), ""});
+            json.BeginObject().Key("format").String(reading.Format->Name);
+            json.Key("facility").NumberOrNull(reading.Facility ? std::optional<std::int64_t>(*reading.Facility)
+                                                               : std::nullopt);
+            json.Key("card").Number(static_cast<std::int64_t>(reading.Card)).EndObject();
+        }
+        json.EndArray().Key("failures").BeginArray();
+        for (const std::string& failure : decoding.Failures) {
+            result.Table.Rows.push_back({text, bits, hex, "", "", "", failure});
+            json.String(failure);
+        }
+        json.EndArray().EndObject();
+        result.Complete = result.Complete && !decoding.Readings.empty();
     }
-    result.Json = QJsonDocument(rows);
+    json.EndArray();
+    result.Json += '\n';
     return result;
 }
 
@@ -125,13 +112,19 @@ TCommandResult Encode(const QStringList& operands)
         throw TCommandError(error.what());
     }
     const std::string name(format->Name);
-    return {{{"格式 (format)", "位元數 (bits)", "二進位 (binary)", "16進位 (hex)"},
-             {{name, std::to_string(frame.Bits), FrameBinary(frame), FrameHex(frame)}}},
-            QJsonDocument(QJsonObject{{"format", Text(name)},
-                                      {"bits", frame.Bits},
-                                      {"binary", Text(FrameBinary(frame))},
-                                      {"hex", Text(FrameHex(frame))}}),
-            true};
+    TCommandResult result{{{"格式 (format)", "位元數 (bits)", "二進位 (binary)", "16進位 (hex)"},
+                           {{name, std::to_string(frame.Bits), FrameBinary(frame), FrameHex(frame)}}},
+                          {},
+                          true};
+    TJsonWriter(result.Json)
+        .BeginObject()
+        .Key("format").String(name)
+        .Key("bits").Number(frame.Bits)
+        .Key("binary").String(FrameBinary(frame))
+        .Key("hex").String(FrameHex(frame))
+        .EndObject();
+    result.Json += '\n';
+    return result;
 }
 
 TCommandResult ReadTags(const QStringList& operands, const TUhfOptions& options)
@@ -149,27 +142,35 @@ TCommandResult ReadTags(const QStringList& operands, const TUhfOptions& options)
     for (std::size_t row = 0; row < tags.Rows().size(); ++row) {
         result.Table.Rows.push_back(TagRowTexts(tags, row, names));
     }
-    QJsonArray rows;
+    TJsonWriter json(result.Json);
+    json.BeginArray(true);
     for (const std::vector<std::string>& cells : result.Table.Rows) {
         result.Complete = result.Complete && cells.back().empty();
-        QJsonObject row;
+        json.BeginObject();
         for (std::size_t c = 0; c < TagColumns.size(); ++c) {
             // A cell is empty where the line gives no value.
-            const QString key = Text(std::string(TagColumns[c].Key));
-            row[key] = cells[c].empty() && c > 0 ? QJsonValue() : QJsonValue(Text(cells[c]));
+            json.Key(TagColumns[c].Key);
+            if (c == 0) {
+                json.String(cells[c]);
+            } else {
+                json.StringOrNull(cells[c]);
+            }
         }
-        rows.append(row);
+        json.EndObject();
     }
-    result.Json = QJsonDocument(rows);
+    json.EndArray();
+    result.Json += '\n';
     return result;
 }
 
-QJsonObject SideJson(const TMatchSide& side)
+void WriteSide(TJsonWriter& json, const TMatchSide& side)
 {
-    return {{"input", Text(side.Input)},
-            {"reading", Text(side.Reading)},
-            {"hex", Text(std::string(Trimmed(side.Hex)))},
-            {"binary", Text(std::string(Trimmed(side.Binary)))}};
+    json.BeginObject()
+        .Key("input").String(side.Input)
+        .Key("reading").String(side.Reading)
+        .Key("hex").String(Trimmed(side.Hex))
+        .Key("binary").String(Trimmed(side.Binary))
+        .EndObject();
 }
 
 TCommandResult Match(const QStringList& operands)
@@ -181,11 +182,18 @@ TCommandResult Match(const QStringList& operands)
         throw TCommandError(error.what());
     }
     TCommandResult result{{{"鍵 (key)", "說明 (transform)"}, {}}, {}, !match.Transforms.empty()};
-    QJsonArray transforms;
+    TJsonWriter json(result.Json);
+    json.BeginObject().Key("first");
+    WriteSide(json, match.First);
+    json.Key("second");
+    WriteSide(json, match.Second);
+    json.Key("transforms").BeginArray(true);
     for (const TTransform& transform : match.Transforms) {
         result.Table.Rows.push_back({transform.Key, transform.Sentence});
-        transforms.append(QJsonObject{{"key", Text(transform.Key)}, {"sentence", Text(transform.Sentence)}});
+        json.BeginObject().Key("key").String(transform.Key).Key("sentence").String(transform.Sentence).EndObject();
     }
+    json.EndArray().EndObject();
+    result.Json += '\n';
     if (match.Transforms.empty()) {
         // The two numbers one above the other, for the installer to compare.
         result.Table.Rows.push_back({"none", "找不到能把第一個號碼變成第二個的轉換"});
@@ -194,8 +202,6 @@ TCommandResult Match(const QStringList& operands)
         result.Table.Rows.push_back({"binary 1", match.First.Binary});
         result.Table.Rows.push_back({"binary 2", match.Second.Binary});
     }
-    result.Json = QJsonDocument(QJsonObject{
-        {"first", SideJson(match.First)}, {"second", SideJson(match.Second)}, {"transforms", transforms}});
     return result;
 }
 
@@ -216,7 +222,7 @@ TCommandResult Run(const TArguments& arguments)
 int RunFrameCommand(const TArguments& arguments)
 {
     const TCommandResult result = Run(arguments);
-    WriteOutput(arguments, result.Table, [&] { return JsonText(result.Json); });
+    WriteOutput(arguments, result.Table, [&] { return result.Json; });
     return result.Complete ? EveryInputGaveOne : SomeGaveNone;
 }
 

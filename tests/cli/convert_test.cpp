@@ -214,6 +214,19 @@ TEST_F(ConvertCommand, BadInputGivesRowsOrNothingButNeverACrash)
     }
 }
 
+// What a line holds reaches JSON whole: quotes, backslashes, control
+// characters and Chinese, as a JSON reader reads them back.
+TEST_F(ConvertCommand, JsonHoldsEveryLineAsGiven)
+{
+    const QByteArray line = "42,\"王\\小明\",a note typed by hand\x01\tend";
+    const TRun run = Convert({QStringLiteral("--format=json")}, line + "\n");
+    QJsonParseError error{};
+    const QJsonArray rows = QJsonDocument::fromJson(run.Output, &error).array();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << run.Output.toStdString();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].toObject()["input"].toString(), QString::fromUtf8(line).trimmed());
+}
+
 #ifdef CARDCODE_READ_CSV
 // Lists as operators have them: Excel's "Unicode Text" (UTF-16 with a
 // byte-order mark) under a heading, grouped digits, a facility code and card
