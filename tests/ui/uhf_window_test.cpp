@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QApplication>
 #include <QClipboard>
@@ -123,6 +124,24 @@ TEST_F(UhfWindowTest, AChangedStartByteReadsEveryTagAgainAndIsRemembered)
     TUhfWindow next(session, errors);
     EXPECT_TRUE(next.findChild<QCheckBox*>(QStringLiteral("chkStart"))->isChecked());
     EXPECT_EQ(next.findChild<QSpinBox*>(QStringLiteral("spnStart"))->value(), 5);
+}
+
+// Stepping the start byte from 1 to 5 reads the pile of tags once, when the
+// box holds still, not at every step.
+TEST_F(UhfWindowTest, SteppingTheStartByteReadsTheTagsOnceWhenItHoldsStill)
+{
+    TypeInto("ediTag", PublicEpc);
+    QTest::keyClick(&InUhf("chkStart"), Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session.TagOptions().FirstByte == 1; }));
+    QSignalSpy readAgain(&session.Tags(), &QAbstractItemModel::modelReset);
+    QSpinBox& start = InUhf<QSpinBox>("spnStart");
+    start.setFocus();
+    for (int step = 0; step < 4; ++step) QTest::keyClick(&start, Qt::Key_Up);
+    EXPECT_EQ(start.value(), 5);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session.TagOptions().FirstByte == 5; }));
+    QTest::qWait(100);
+    EXPECT_EQ(readAgain.count(), 1);
+    EXPECT_EQ(Cell("tblTags", 0, "W34位元組 (W34 bytes)"), "240B0200");
 }
 
 TEST_F(UhfWindowTest, AFrameTypedIsDecodedInEveryFormatWhoseParityHolds)
