@@ -1,6 +1,7 @@
 #include "batch/batch.h"
 
 #include "batch/card_formats.h"
+#include "core/text.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -22,25 +23,78 @@ bool NeedsAttention(const TBatchRow& row)
            row.Reading.Note == TReadingNote::SampleCard;
 }
 
+namespace {
+
+// The card's column of a table by its header, or as chosen; none for a list
+// read by its lines' first fields.
+std::optional<std::size_t> CardColumnOf(const std::vector<std::string>& header,
+                                        const std::optional<TColumnChoice>& choice)
+{
+    if (choice && choice->Number > 0) return choice->Number - 1;
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        const bool named = choice ? Trimmed(header[i]) == Trimmed(choice->Name) : NamesTheCardColumn(header[i]);
+        if (named) return i;
+    }
+    if (!choice) return std::nullopt;
+    std::string names;
+    for (const std::string& field : header) names += (names.empty() ? "「" : "、「") + std::string(Trimmed(field)) + "」";
+    throw TColumnNotFound("清單的表頭沒有「" + choice->Name + "」這一欄;它的欄位是 " + names);
+}
+
+} // namespace
+
 TReadLines ReadLines(const std::vector<std::string_view>& lines, std::size_t source, bool mayHaveHeader,
-                     std::atomic<std::size_t>* linesRead)
+                     std::atomic<std::size_t>* linesRead, const std::optional<TColumnChoice>& column)
 {
     constexpr std::size_t ProgressStep = 4096;
     TReadLines read;
+    // A table whose header names its card column, or one whose column is
+    // chosen, is read by that column.
+    const auto first = std::find_if(lines.begin(), lines.end(), [](std::string_view line) { return !IsEmptyLine(line); });
+    char separator = ',';
+    bool byColumn = false;
+    std::size_t headerLine = lines.size();
+    if (first != lines.end()) {
+        separator = TableSeparator(*first);
+        const std::vector<std::string> header = TableFields(*first, separator);
+        const bool mayName = mayHaveHeader && (header.size() >= 2 || column);
+        const auto found = mayName ? CardColumnOf(header, column) : std::nullopt;
+        // Cards in the first field are read from the whole line as ever,
+        // where a printed "077,30211" is one card and not two fields.
+        if (found && (*found > 0 || column)) {
+            byColumn = true;
+            read.CardColumn = *found + 1;
+            // The first line is the header, unless the column was chosen by
+            // its number and the first line holds a card there.
+            const bool firstIsCard = *found < header.size() &&
+                                     ReadCardField(header[*found]).Status != TReadStatus::NotANumber;
+            if (!firstIsCard) {
+                headerLine = static_cast<std::size_t>(first - lines.begin());
+                read.Header = std::string(*first);
+                if (*found < header.size()) read.CardColumnName = std::string(Trimmed(header[*found]));
+            }
+        }
+    }
     read.Rows.reserve(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (linesRead && i % ProgressStep == 0) linesRead->store(i, std::memory_order_relaxed);
-        if (lines[i].empty()) continue;
+        if (lines[i].empty() || i == headerLine) continue;
         TBatchRow row;
         row.Source = source;
         row.Line = i + 1;
         row.Input = std::string(lines[i]);
-        row.Reading = ReadCardLine(lines[i]);
+        if (byColumn) {
+            const std::vector<std::string> fields = TableFields(lines[i], separator);
+            const std::size_t index = *read.CardColumn - 1;
+            row.Reading = index < fields.size() ? ReadCardField(fields[index]) : TCardReading();
+        } else {
+            row.Reading = ReadCardLine(lines[i]);
+        }
         read.Rows.push_back(std::move(row));
     }
     const auto isNumber = [](const TBatchRow& row) { return row.Reading.Status != TReadStatus::NotANumber; };
-    if (mayHaveHeader && read.Rows.size() >= 2 && !isNumber(read.Rows[0]) && !IsEmptyLine(read.Rows[0].Input) &&
-        isNumber(read.Rows[1])) {
+    if (!byColumn && mayHaveHeader && read.Rows.size() >= 2 && !isNumber(read.Rows[0]) &&
+        !IsEmptyLine(read.Rows[0].Input) && isNumber(read.Rows[1])) {
         read.Header = std::move(read.Rows.front().Input);
         read.Rows.erase(read.Rows.begin());
     }

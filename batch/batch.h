@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,18 @@ struct TBatchRow {
 struct TReadLines {
     std::vector<TBatchRow> Rows;
     std::optional<std::string> Header;
+    // The column the cards were read from, when the list is a table whose
+    // cards are not in its first field: 1-based, and its header's name.
+    std::optional<std::size_t> CardColumn;
+    std::string CardColumnName;
+};
+
+// The column of a table to read the cards from, as the operator names it:
+// by its number from 1, or by its header's name. None: the column the
+// header names as the card's (卡號, Card No…), else the first field.
+struct TColumnChoice {
+    std::size_t Number = 0; // 0: by name
+    std::string Name;
 };
 
 // Reads the lines of one input: every non-empty line becomes a row. A first
@@ -58,8 +71,18 @@ struct TReadLines {
 // one (a number too large for a card still counts), as when a spreadsheet
 // column is pasted with its heading; what comes further down does not matter.
 // linesRead, when given, follows the reading for a progress bar.
+// A table whose header names a column as the card's (卡號, Card No…), or a
+// column chosen, is read by that column's field. Throws TColumnNotFound
+// when the chosen column is not there.
 TReadLines ReadLines(const std::vector<std::string_view>& lines, std::size_t source, bool mayHaveHeader,
-                     std::atomic<std::size_t>* linesRead = nullptr);
+                     std::atomic<std::size_t>* linesRead = nullptr,
+                     const std::optional<TColumnChoice>& column = std::nullopt);
+
+// A column chosen that the list does not have; what() names the columns it has.
+class TColumnNotFound : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // How many rows of a batch are of each kind, kept as rows are added.
 struct TBatchCounts {

@@ -4,6 +4,7 @@
 #include "core/integer_syntax.h"
 #include "core/text.h"
 
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <optional>
@@ -150,33 +151,10 @@ std::optional<TCardReading> GroupedDigits(std::string_view text)
     return reading;
 }
 
-// The fields of a tab- or comma-separated line, as spreadsheets write them:
-// a quoted field may hold the separator, and "" stands for a quote.
+// The fields of a tab- or comma-separated line, as spreadsheets write them.
 std::vector<std::string> Fields(std::string_view line)
 {
-    const char separator = line.find('\t') != std::string_view::npos ? '\t' : ',';
-    std::vector<std::string> fields(1);
-    bool quoted = false;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (quoted) {
-            if (c != '"') {
-                fields.back() += c;
-            } else if (i + 1 < line.size() && line[i + 1] == '"') {
-                fields.back() += '"';
-                ++i;
-            } else {
-                quoted = false;
-            }
-        } else if (c == '"' && fields.back().empty()) {
-            quoted = true;
-        } else if (c == separator) {
-            fields.emplace_back();
-        } else {
-            fields.back() += c;
-        }
-    }
-    return fields;
+    return TableFields(line, line.find('\t') != std::string_view::npos ? '\t' : ',');
 }
 
 TCardReading WholeCard(std::string_view text)
@@ -203,6 +181,65 @@ std::string Padded(std::int64_t value, int digits)
 }
 
 } // namespace
+
+std::vector<std::string> TableFields(std::string_view line, char separator)
+{
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted) {
+            if (c != '"') {
+                fields.back() += c;
+            } else if (i + 1 < line.size() && line[i + 1] == '"') {
+                fields.back() += '"';
+                ++i;
+            } else {
+                quoted = false;
+            }
+        } else if (c == '"' && Trimmed(fields.back()).empty()) {
+            fields.back().clear();
+            quoted = true;
+        } else if (c == separator) {
+            fields.emplace_back();
+        } else {
+            fields.back() += c;
+        }
+    }
+    return fields;
+}
+
+char TableSeparator(std::string_view header)
+{
+    if (header.find('\t') != std::string_view::npos) return '\t';
+    if (header.find(';') != std::string_view::npos) return ';';
+    return ',';
+}
+
+TCardReading ReadCardField(std::string_view field)
+{
+    return FieldReading(Trimmed(field));
+}
+
+bool NamesTheCardColumn(std::string_view field)
+{
+    // The name without spaces, marks and the byte-order mark, in lower case.
+    std::string name;
+    for (const char c : Trimmed(field)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == ' ' || c == '.' || c == '_' || c == '-' || c == '#' || c == ':') continue;
+        name += byte < 0x80 ? static_cast<char>(std::tolower(byte)) : c;
+    }
+    if (name.rfind("\xEF\xBB\xBF", 0) == 0) name.erase(0, 3);
+    static const char* const Names[] = {
+        "卡號", "卡片號碼", "卡片編號", "卡號(十進位)", "卡號(十進制)", "卡号", "卡片号码", "卡片编号",
+        "card", "cardno", "cardnumber", "cardnum", "cardid", "uid", "cardcode", "credential",
+    };
+    for (const char* known : Names) {
+        if (name == known) return true;
+    }
+    return false;
+}
 
 bool IsLogConversionLine(std::string_view line)
 {

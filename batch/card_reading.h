@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace cardcode {
 
@@ -50,6 +51,18 @@ struct TCardReading {
 // 30211), is ambiguous. A negative number, or one above the largest card (or
 // a facility code above 255, a half above 65535), is out of range.
 TCardReading ReadCardLine(std::string_view line);
+
+// The fields of a line of a table: separated by tabs, semicolons or commas
+// (given), a field in quotes holding the separator, "" a quote.
+std::vector<std::string> TableFields(std::string_view line, char separator);
+// The separator of a table by its header line: tab, else semicolon, else
+// comma.
+char TableSeparator(std::string_view header);
+// A table's field that holds a card, read as a line of only that field is.
+TCardReading ReadCardField(std::string_view field);
+// Whether a header's field names the column of cards: 卡號, 卡片號碼, Card
+// No., CardNo, UID and the like, in any case, spaces and marks aside.
+bool NamesTheCardColumn(std::string_view field);
 
 // Whether the line is one the main window's log writes for a conversion,
 // not its header or a repeat's report.

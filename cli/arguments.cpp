@@ -37,6 +37,23 @@ int StartByte(const QString& text)
     return byte;
 }
 
+// A column by its number from 1 (at most a thousand), or by its header's
+// name.
+TColumnChoice ColumnChoice(const QString& text)
+{
+    constexpr int MostColumns = 1000;
+    const QString name = text.trimmed();
+    if (name.isEmpty()) throw TCommandError("--column needs a column's number from 1 or its name");
+    bool isNumber = false;
+    const int number = name.toInt(&isNumber);
+    if (!isNumber) return {0, name.toStdString()};
+    if (number < 1 || number > MostColumns) {
+        throw TCommandError("--column takes a column's number from 1 to " + std::to_string(MostColumns) + ", not '" +
+                            name.toStdString() + "'");
+    }
+    return {static_cast<std::size_t>(number), ""};
+}
+
 // The option as the operator would have typed it: Qt keeps names without
 // their dashes.
 std::string Typed(const QString& name)
@@ -79,7 +96,8 @@ TArguments ParseArguments(const QStringList& commandLine)
     const QCommandLineOption reverse(QStringLiteral("reverse"));
     const QCommandLineOption invert(QStringLiteral("invert"));
     const QCommandLineOption dropPc(QStringLiteral("drop-pc"));
-    parser.addOptions({format, output, help, version, start, reverse, invert, dropPc});
+    const QCommandLineOption column(QStringLiteral("column"), {}, QStringLiteral("N|NAME"));
+    parser.addOptions({format, output, help, version, start, reverse, invert, dropPc, column});
     for (const TCommandOption& command : CommandOptions) parser.addOption(QCommandLineOption(QLatin1String(command.Name)));
 
     if (!parser.parse(commandLine)) {
@@ -106,6 +124,10 @@ TArguments ParseArguments(const QStringList& commandLine)
     parsed.Uhf.Invert = parser.isSet(invert);
     parsed.Uhf.DropPc = parser.isSet(dropPc);
 
+    if (parser.isSet(column)) {
+        if (parsed.Command != TCommand::Convert) throw TCommandError("--column goes with lists of cards");
+        parsed.Column = ColumnChoice(parser.value(column));
+    }
     if (parser.isSet(format)) parsed.Format = FormatNamed(parser.value(format));
     if (parser.isSet(output)) {
         parsed.Output = parser.value(output);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "batch/batch.h"
 #include "uhf/uhf_tag.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <stdexcept>
 
 namespace cardcode {
@@ -21,6 +23,7 @@ struct TArguments {
     QString Output;       // empty: standard output
     QStringList Operands; // files (none, or "-": standard input); frames; FORMAT [FACILITY] CARD; two numbers
     TUhfOptions Uhf;
+    std::optional<TColumnChoice> Column; // the lists' card column, when chosen
     bool Help = false;
     bool Version = false;
 };
@@ -37,11 +40,14 @@ public:
 TArguments ParseArguments(const QStringList& commandLine);
 
 inline constexpr const char* Usage =
-    "Usage: cardcode-convert [--format csv|tsv|json|xlsx] [--output FILE] [FILE...]\n"
+    "Usage: cardcode-convert [--format csv|tsv|json|xlsx] [--output FILE] [--column N|NAME] [FILE...]\n"
     "Converts each line of the files (or of standard input) as a card number into\n"
     "every access-control format, flags repeats and clashes, and writes one row per\n"
-    "line. Exit status: 0 when every line converted, 1 when some did not (their rows\n"
-    "are written with their status), 2 for a usage or file error.\n"
+    "line. A table is read by the column its header names as the card's (卡號,\n"
+    "Card No...), or by the one --column gives by its number from 1 or its name.\n"
+    "Exit status: 0 when every line converted, 1 when some did not (their rows are\n"
+    "written with their status) or the column named is not there, 2 for a usage or\n"
+    "file error.\n"
     "\n"
     "       cardcode-convert --decode FRAME...\n"
     "       cardcode-convert --encode FORMAT [FACILITY] CARD\n"

@@ -43,11 +43,21 @@ int Convert(const TArguments& arguments)
         if (CheckListText(text) == TListProblem::NotText) {
             throw TCommandError("cannot read '" + input.toStdString() + "': not a text list (it holds binary data)");
         }
-        TReadLines read = ReadLines(SplitLines(text), sourceNames.size(), true);
+        const std::string source = input == QLatin1String("-") ? "standard input" : input.toStdString();
+        TReadLines read;
+        try {
+            read = ReadLines(SplitLines(text), sourceNames.size(), true, nullptr, arguments.Column);
+        } catch (const TColumnNotFound& error) {
+            SayError(source + ": " + error.what());
+            return SomeNotConverted;
+        }
         // Left out of the table, so named here: it may be a mistyped card.
         if (read.Header) {
-            const std::string source = input == QLatin1String("-") ? "standard input" : input.toStdString();
             SayError(source + ": the first line, \"" + *read.Header + "\", is read as the list's header and not converted");
+        }
+        if (read.CardColumn) {
+            SayError(source + ": the cards are read from column " + std::to_string(*read.CardColumn) +
+                     (read.CardColumnName.empty() ? "" : ", \"" + read.CardColumnName + "\""));
         }
         batch.Add(std::move(read.Rows));
         sourceNames.push_back(input.toStdString());

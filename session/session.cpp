@@ -92,8 +92,11 @@ private:
     // A history file gives only its tags, each on its line in the file.
     TReadLines ReadTags(const std::vector<std::string_view>& lines, bool history)
     {
-        if (!history) return {ReadTagLines(lines, Source, TagOptions), std::nullopt};
         TReadLines read;
+        if (!history) {
+            read.Rows = ReadTagLines(lines, Source, TagOptions);
+            return read;
+        }
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const auto tag = TagOfHistoryLine(lines[i]);
             if (!tag) continue;
@@ -246,6 +249,11 @@ void TSession::Land(TLoad& load)
     }
     QString note;
     if (load.Lines.Header) note = QStringLiteral("第一行「%1」是表頭,未轉換").arg(FromUtf8(*load.Lines.Header));
+    if (load.Lines.CardColumn) {
+        note = QStringLiteral("卡號取自第 %1 欄").arg(*load.Lines.CardColumn);
+        if (!load.Lines.CardColumnName.empty()) note += QStringLiteral("「%1」").arg(FromUtf8(load.Lines.CardColumnName));
+        note += QStringLiteral(",表頭未轉換");
+    }
     if (load.LinesLeftOut > 0) note = load.LeftOutNote.arg(load.LinesLeftOut);
     emit Landed(load.Kind, note);
 }

@@ -95,6 +95,58 @@ INSTANTIATE_TEST_SUITE_P(
                     HeaderCase{{"Card"}, std::nullopt, 1}, HeaderCase{{"1", "Card", "2"}, std::nullopt, 3},
                     HeaderCase{{"   ", "1"}, std::nullopt, 2}));
 
+// Tables as access-control software and Excel export them: the card is in
+// the column the header names, whichever it is.
+struct CardColumnCase {
+    std::vector<std::string> lines;
+    std::optional<TColumnChoice> choice;
+    std::optional<std::size_t> column;
+    std::vector<std::int64_t> cards; // -1: not converted
+};
+
+class CardColumnRule : public testing::TestWithParam<CardColumnCase> {};
+
+TEST_P(CardColumnRule, TheCardIsReadFromItsColumn)
+{
+    const CardColumnCase& c = GetParam();
+    const TReadLines read = ReadLines(Lines(c.lines), 0, true, nullptr, c.choice);
+    EXPECT_EQ(read.CardColumn, c.column);
+    std::vector<std::int64_t> cards;
+    for (const TBatchRow& row : read.Rows) {
+        cards.push_back(row.Reading.Status == TReadStatus::Converted ? row.Reading.Value : -1);
+    }
+    EXPECT_EQ(cards, c.cards);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, CardColumnRule,
+    testing::Values(
+        // An access-control export: UTF-8 with a byte-order mark, quoted fields.
+        CardColumnCase{{"\xEF\xBB\xBF\"序號\",\"姓名\",\"部門\",\"卡號\"", "\"1\",\"王小明\",\"業務\",\"0012345678\"",
+                        "\"2\",\"李四\",\"工程\",\"077,30211\""},
+                       std::nullopt, 4, {12345678, 77 << 16 | 30211}},
+        // Excel's "Unicode Text": tabs, a number in the first column.
+        CardColumnCase{{"工號\t姓名\t卡號\t部門", "1001\t王小明\t0012345678\t業務"}, std::nullopt, 3, {12345678}},
+        CardColumnCase{{"Name;Card No.", "Wang;1234567890", "Lee;"}, std::nullopt, 2, {1234567890, -1}},
+        CardColumnCase{{"name,UID", "a,42"}, std::nullopt, 2, {42}},
+        // Chosen: by number, with no header (the first line holds a card
+        // there), and by name.
+        CardColumnCase{{"1001\t0012345678", "1002\t0012345679"}, TColumnChoice{2, ""}, 2, {12345678, 12345679}},
+        CardColumnCase{{"id,badge", "1,7", "2,8"}, TColumnChoice{0, "badge"}, 2, {7, 8}},
+        // The card first: the whole line, as ever.
+        CardColumnCase{{"CardNumber,Name", "077,30211", "1,Amy"}, std::nullopt, std::nullopt, {77 << 16 | 30211, 1}}));
+
+TEST(CardColumnRule, AColumnChosenThatTheHeaderLacksNamesTheColumnsItHas)
+{
+    const std::vector<std::string> lines{"工號,姓名", "1,王"};
+    try {
+        ReadLines(Lines(lines), 0, true, nullptr, TColumnChoice{0, "卡號"});
+        FAIL() << "no error";
+    } catch (const TColumnNotFound& error) {
+        EXPECT_STREQ(error.what(), "清單的表頭沒有「卡號」這一欄;它的欄位是 「工號」、「姓名」");
+    }
+}
+
 TEST(BatchFlags, ARepeatNamesTheFirstRowWithTheSameCard)
 {
     const BatchOf b({"1234567890", "42", "$499602D2", "42", "42"}, false);

@@ -214,6 +214,30 @@ TEST_F(ConvertCommand, BadInputGivesRowsOrNothingButNeverACrash)
     }
 }
 
+// A table's card column: named by its header, or chosen by number or name;
+// a name the header lacks ends with 1 and the columns it has.
+TEST_F(ConvertCommand, ReadsATableByItsCardColumn)
+{
+    const QByteArray table = "工號\t姓名\t卡號\n1001\t王小明\t0012345678\n";
+    TRun run = Convert({QStringLiteral("--format=json")}, table);
+    EXPECT_EQ(run.ExitCode, 0);
+    QJsonArray rows = QJsonDocument::fromJson(run.Output).array();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].toObject()["card"].toInt(), 12345678);
+    EXPECT_TRUE(run.Errors.contains("the cards are read from column 3, \"卡號\"")) << run.Errors.toStdString();
+
+    run = Convert({QStringLiteral("--format=json"), QStringLiteral("--column"), QStringLiteral("2")},
+                  "1001,0012345678\n1002,42\n");
+    rows = QJsonDocument::fromJson(run.Output).array();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[1].toObject()["card"].toInt(), 42);
+
+    run = Convert({QStringLiteral("--column=badge")}, "id,name\n1,x\n");
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_EQ(run.Errors, QString::fromUtf8("cardcode-convert: standard input: 清單的表頭沒有「badge」這一欄;它的欄位是 「id」、「name」\n").toUtf8());
+    EXPECT_EQ(Convert({QStringLiteral("--column=0")}, "1\n").ExitCode, 2);
+}
+
 // What a line holds reaches JSON whole: quotes, backslashes, control
 // characters and Chinese, as a JSON reader reads them back.
 TEST_F(ConvertCommand, JsonHoldsEveryLineAsGiven)

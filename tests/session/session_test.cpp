@@ -177,6 +177,18 @@ TEST_F(SessionTest, TheMainWindowsLogTakenIsNotKeptAgain)
     EXPECT_EQ(KeptLines().size(), 1);
 }
 
+TEST_F(SessionTest, ATableIsReadByTheColumnItsHeaderNamesAndSaysSo)
+{
+    QSignalSpy landed(&session, &TSession::Landed);
+    session.AddList(TKind::Cards, QString::fromUtf8("\"序號\",\"姓名\",\"卡號\"\n\"1\",\"王小明\",\"0012345678\"\n"),
+                    QStringLiteral("export.csv"));
+    WaitForLoading(TKind::Cards);
+    ASSERT_EQ(session.Cards().rowCount(), 1);
+    EXPECT_EQ(session.Cards().Batch().Rows()[0].Reading.Value, 12345678);
+    ASSERT_EQ(landed.count(), 1);
+    EXPECT_EQ(landed[0][1].toString(), QString::fromUtf8("卡號取自第 3 欄「卡號」,表頭未轉換"));
+}
+
 TEST_F(SessionTest, TagFilesGetTheChecksCardListsGet)
 {
     QTemporaryDir files;
