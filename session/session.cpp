@@ -25,6 +25,7 @@ struct TSession::TLoad {
     TUhfOptions TagOptions; // as the tags were read
     bool Keep = true;       // its rows go into the history as they land
     bool OnlyLogLines = false;
+    std::optional<TColumnChoice> Column;
     bool Scanned = false;
     std::size_t Source = 0;
     std::atomic<std::size_t> Total{0};
@@ -71,7 +72,12 @@ private:
 
     TReadLines ReadCards(const std::vector<std::string_view>& lines, bool history)
     {
-        TReadLines read = ReadLines(lines, Source, !OnlyLogLines, &Done);
+        TReadLines read;
+        try {
+            read = ReadLines(lines, Source, !OnlyLogLines, &Done, Column);
+        } catch (const TColumnNotFound& error) {
+            throw TFileError(SourceName, QString::fromUtf8(error.what()));
+        }
         const auto leaveOut = [&](auto notCard, const char* note) {
             const auto kept = std::remove_if(read.Rows.begin(), read.Rows.end(), notCard);
             LinesLeftOut = static_cast<std::size_t>(read.Rows.end() - kept);
@@ -161,9 +167,9 @@ void TSession::AddPastedList(TKind kind, const QString& text)
     AddList(kind, text, QStringLiteral("貼上%1").arg(++m_pastes[Index(kind)]));
 }
 
-void TSession::OpenFile(TKind kind, const QString& path)
+void TSession::OpenFile(TKind kind, const QString& path, const std::optional<TColumnChoice>& column)
 {
-    Load(kind, QFileInfo(path).fileName(), [path] { return ReadWholeFile(path); }, true, false);
+    Load(kind, QFileInfo(path).fileName(), [path] { return ReadWholeFile(path); }, true, false, column);
 }
 
 void TSession::TakeLog(const QStringList& logLines)
@@ -178,7 +184,7 @@ void TSession::KeepConversion(const QString& input, std::int64_t card, const std
 }
 
 void TSession::Load(TKind kind, const QString& sourceName, std::function<QByteArray()> readBytes, bool keep,
-                    bool onlyLogLines)
+                    bool onlyLogLines, const std::optional<TColumnChoice>& column)
 {
     auto load = std::make_shared<TLoad>();
     load->Kind = kind;
@@ -186,6 +192,7 @@ void TSession::Load(TKind kind, const QString& sourceName, std::function<QByteAr
     load->ReadBytes = std::move(readBytes);
     load->Keep = keep;
     load->OnlyLogLines = onlyLogLines;
+    load->Column = column;
     load->TagOptions = m_tagOptions;
     load->Source = m_tables[Index(kind)]->AddSource(sourceName.toStdString());
     m_queues[Index(kind)].push_back(load);

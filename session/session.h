@@ -15,6 +15,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -58,7 +59,8 @@ public:
     void AddList(TKind kind, const QString& text, const QString& sourceName);
     // A list from the clipboard, named 貼上1, 貼上2 and so on.
     void AddPastedList(TKind kind, const QString& text);
-    void OpenFile(TKind kind, const QString& path);
+    // A table of cards may be read by a column the operator chose.
+    void OpenFile(TKind kind, const QString& path, const std::optional<TColumnChoice>& column = std::nullopt);
     // The main window's log: its conversion lines, which are kept already.
     void TakeLog(const QStringList& logLines);
     // A card the main window converted, kept in the history as it was typed.
@@ -99,7 +101,7 @@ private:
 
     static std::size_t Index(TKind kind) { return kind == TKind::Cards ? 0 : 1; }
     void Load(TKind kind, const QString& sourceName, std::function<QByteArray()> readBytes, bool keep,
-              bool onlyLogLines);
+              bool onlyLogLines, const std::optional<TColumnChoice>& column = std::nullopt);
     void Enqueue(std::shared_ptr<TLoad> load);
     void LandReadyLoads(TKind kind);
     void Land(TLoad& load);

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QBrush>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -17,6 +18,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -261,6 +263,38 @@ TEST_F(BatchWindowTest, AScanIntoASortedFilteredTableLandsInPlaceAndTheSelection
     batch.SetOnlyAttention(false);
     EXPECT_EQ(Table().rowCount(), 7);
     EXPECT_EQ(Cell(6, "ABA碼"), "1234567890");
+}
+
+// A table whose header does not name its card column: the operator picks
+// the column, seeing the first lines, with the keyboard.
+TEST_F(BatchWindowTest, TheColumnPickerChoosesTheColumnTheCardsAreReadFrom)
+{
+    QFile file(folder.filePath(QStringLiteral("staff.csv")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("工號,姓名,感應卡\n1001,王小明,0012345678\n1002,李四,0012345679\n");
+    file.close();
+    QString shown;
+    WhenModal([&](QWidget* open) {
+        auto* name = open->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_TRUE(name);
+        name->setText(file.fileName());
+        WhenModal([&](QWidget* picker) {
+            auto* column = picker->findChild<QComboBox*>(QStringLiteral("cmbCardColumn"));
+            ASSERT_TRUE(column);
+            shown = picker->findChild<QTableWidget*>(QStringLiteral("tblPreview"))->item(1, 2)->text();
+            QTest::keyClick(column, Qt::Key_Down);
+            QTest::keyClick(column, Qt::Key_Down);
+            QTest::keyClick(picker, Qt::Key_Return);
+        });
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    InBatch<QAction>("actOpenByColumn").trigger();
+    WaitForLoading();
+    EXPECT_EQ(shown, "0012345678");
+    ASSERT_EQ(Table().rowCount(), 2);
+    EXPECT_EQ(Cell(0, "ABA碼"), "0012345678");
+    EXPECT_EQ(Cell(1, "ABA碼"), "0012345679");
+    EXPECT_TRUE(InBatch<QLabel>("lblSummary").text().contains(QString::fromUtf8("卡號取自第 3 欄「感應卡」")));
 }
 
 TEST_F(BatchWindowTest, AFileThatCannotBeReadIsReportedAndAddsNothing)

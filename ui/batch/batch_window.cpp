@@ -1,12 +1,13 @@
 #include "ui/batch/batch_window.h"
 
 #include "files/history_file.h"
-#include "session/session.h"
+#include "files/utf8_text.h"
 #include "session/batch_table_model.h"
-#include "ui/table/batch_table_view.h"
+#include "session/session.h"
+#include "ui/batch/column_picker.h"
 #include "ui/file_dialogs.h"
 #include "ui/reader_field.h"
-#include "files/utf8_text.h"
+#include "ui/table/batch_table_view.h"
 
 #include <QAction>
 #include <QApplication>
@@ -140,6 +141,8 @@ void TBatchWindow::BuildActions()
     };
     QAction* open = add("actOpen", QStringLiteral("開啟檔案…"), QStyle::SP_DialogOpenButton, [this] { ChooseAndOpen(); });
     open->setShortcut(QKeySequence::Open);
+    add("actOpenByColumn", QStringLiteral("依卡號欄開啟…"), QStyle::SP_FileDialogListView, [this] { ChooseColumnAndOpen(); })
+        ->setToolTip(QStringLiteral("開啟一份表格,先選出卡號在哪一欄"));
     add("actPaste", QStringLiteral("貼上清單"), QStyle::SP_FileDialogContentsView, [this] { PasteList(); });
     add("actTakeLog", QStringLiteral("取用主視窗記錄"), QStyle::SP_ArrowDown, [this] { TakeLog(); });
 
@@ -234,6 +237,17 @@ void TBatchWindow::ChooseAndOpen()
     const QString path = AskOpenPath(this, QStringLiteral("開啟卡號清單"),
                                      QStringLiteral("卡號清單 (*.txt *.csv);;所有檔案 (*)"));
     if (!path.isEmpty()) OpenFile(path);
+}
+
+void TBatchWindow::ChooseColumnAndOpen()
+{
+    const QString path = AskOpenPath(this, QStringLiteral("開啟卡號表格"),
+                                     QStringLiteral("表格 (*.csv *.txt);;所有檔案 (*)"));
+    if (path.isEmpty()) return;
+    const auto column = PickCardColumn(this, path);
+    if (!column) return;
+    m_session.OpenFile(TSession::TKind::Cards, path, column);
+    ShowProgress();
 }
 
 void TBatchWindow::OpenHistory()

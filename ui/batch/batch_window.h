@@ -71,6 +71,7 @@ private:
     void ShowProgress();
     void PasteList();
     void ChooseAndOpen();
+    void ChooseColumnAndOpen();
     void OpenHistory();
     void EmptyHistoryAsked();
     void ClearAsked();
