@@ -25,11 +25,13 @@ TBatchColumn TagColumn(TTagColumn column)
 }
 
 // The card's formats that a tag's row leaves to its W26 columns: made of
-// the W34 bytes' low 24 bits, they would show a second, other W26 when the
-// reader takes W26 from other bytes.
-bool StandsForW26(std::string_view formatKey)
+// the W34 bytes' low 24 bits (SOCA八碼, 卡威門禁機, the W26 fields and frame…),
+// they would show a second, other W26 when the reader takes W26 from other
+// bytes.
+bool StandsForW26(const TCardFormat& format)
 {
-    return formatKey == "facility" || formatKey == "cardNumber" || formatKey == "w26Frame";
+    constexpr int W26Bits = 24;
+    return format.BitsNeeded <= W26Bits;
 }
 
 // As SOCA prints a facility code and card number: "ddd,ddddd".
@@ -129,7 +131,7 @@ std::vector<TBatchColumn> AllTagColumns()
         if (isW34(CardFormats[i].Key)) columns.push_back(TBatchColumn::Format(i));
     }
     for (std::size_t i = 0; i < CardFormats.size(); ++i) {
-        if (!isW34(CardFormats[i].Key) && !StandsForW26(CardFormats[i].Key)) columns.push_back(TBatchColumn::Format(i));
+        if (!isW34(CardFormats[i].Key) && !StandsForW26(CardFormats[i])) columns.push_back(TBatchColumn::Format(i));
     }
     return columns;
 }

@@ -65,6 +65,22 @@ TEST(TagRows, W26IsWhatTheReaderSendsNotTheLow24BitsOfTheW34Card)
     EXPECT_FALSE(tags.Rows()[2].Clash32);
 }
 
+// Read from byte 5, the tag's W26 (the reader's bytes 5 to 7) is not the
+// W34 card's low 24 bits: a row shows the reader's W26 only, in every column
+// the window and its exports have.
+TEST(TagRows, ARowShowsOneW26TheOneTheReaderSends)
+{
+    TBatch tags(MakeTagFlags);
+    tags.Add(ReadTagLines({"E2004125240B02000430EAF9"}, 0, {false, 5, false, false}));
+    const std::vector<std::string> texts = RowTexts(tags, 0, AllTagColumns(), {"掃描"});
+    std::vector<std::string> facilityCards;
+    for (const std::string& text : texts) {
+        const bool printed = text.size() == 9 && text[3] == ',';
+        if (printed) facilityCards.push_back(text);
+    }
+    EXPECT_EQ(facilityCards, std::vector<std::string>{"036,02818"});
+}
+
 TEST(TagRows, ALineThatIsNoTagSaysWhyIsNeverFlaggedAndNeedsAttention)
 {
     const auto rows = TagRows({"E20041", "E20041"}, {});
