@@ -1,6 +1,8 @@
 #include "files/history_file.h"
 #include "files/saved_file.h"
 
+#include "child_program.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
@@ -41,14 +43,9 @@ TEST(HistoryFile, TwoProgramsStartedInOneSecondKeepTwoFiles)
 {
     QTemporaryDir folder;
     QProcess other;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("CARDCODE_HISTORY_HOLDER"), folder.path());
-    other.setProcessEnvironment(environment);
-    other.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=HistoryHolder.*")});
-    ASSERT_TRUE(other.waitForStarted());
-    QByteArray said;
-    while (!said.contains("held") && other.waitForReadyRead(30000)) said += other.readAllStandardOutput();
-    ASSERT_TRUE(said.contains("held")) << said.toStdString() << other.readAllStandardError().toStdString();
+    const QByteArray said = StartChildTests(other, QStringLiteral("HistoryHolder.*"),
+                                            QStringLiteral("CARDCODE_HISTORY_HOLDER"), folder.path(), "held");
+    ASSERT_TRUE(said.contains("held")) << said.toStdString();
 
     {
         THistoryFile mine(folder.path(), Started);
@@ -78,14 +75,9 @@ TEST(HistoryFile, AProgramKilledLeavesAFileTheNextOneMayRemove)
 {
     QTemporaryDir folder;
     QProcess other;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("CARDCODE_HISTORY_HOLDER"), folder.path());
-    other.setProcessEnvironment(environment);
-    other.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=HistoryHolder.*")});
-    ASSERT_TRUE(other.waitForStarted());
-    QByteArray said;
-    while (!said.contains("held") && other.waitForReadyRead(30000)) said += other.readAllStandardOutput();
-    ASSERT_TRUE(said.contains("held"));
+    const QByteArray said = StartChildTests(other, QStringLiteral("HistoryHolder.*"),
+                                            QStringLiteral("CARDCODE_HISTORY_HOLDER"), folder.path(), "held");
+    ASSERT_TRUE(said.contains("held")) << said.toStdString();
     other.kill();
     other.waitForFinished();
 

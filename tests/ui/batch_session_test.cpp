@@ -1,5 +1,7 @@
 #include "window_fixture.h"
 
+#include "child_program.h"
+
 #include "files/history_file.h"
 #include "ui/batch/batch_window.h"
 
@@ -29,21 +31,6 @@ namespace {
 // window and the batch window as the operator does.
 class BatchSessionTest : public WindowTest {
 protected:
-    TBatchWindow& OpenBatchWindow()
-    {
-        Find<QAction>("N3").trigger();
-        TBatchWindow& batch = window.BatchWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&batch));
-        return batch;
-    }
-
-    static void Scan(TBatchWindow& batch, const QString& card)
-    {
-        auto* scan = batch.findChild<QLineEdit*>(QStringLiteral("ediScan"));
-        QTest::keyClicks(scan, card);
-        QTest::keyClick(scan, Qt::Key_Return);
-    }
-
     static QAbstractItemModel& Table(TBatchWindow& batch)
     {
         return *batch.findChild<QTableView*>(QStringLiteral("tblCards"))->model();
@@ -188,18 +175,12 @@ TEST(HistoryFile, HoldsEveryCardAfterTheProgramIsKilled)
 {
     QTemporaryDir folder;
     QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("CARDCODE_HISTORY_CHILD"), folder.path());
-    child.setProcessEnvironment(environment);
     // The child shows its windows where these tests do (Qt takes -platform
     // out of the arguments it leaves).
-    const QStringList arguments = {QStringLiteral("-platform"), QGuiApplication::platformName(),
-                                   QStringLiteral("--gtest_filter=HistoryChild.*")};
-    child.start(QCoreApplication::applicationFilePath(), arguments);
-    ASSERT_TRUE(child.waitForStarted());
-    QByteArray said;
-    while (!said.contains("typed") && child.waitForReadyRead(30000)) said += child.readAllStandardOutput();
-    ASSERT_TRUE(said.contains("typed")) << said.toStdString() << child.readAllStandardError().toStdString();
+    const QByteArray said = StartChildTests(child, QStringLiteral("HistoryChild.*"),
+                                            QStringLiteral("CARDCODE_HISTORY_CHILD"), folder.path(), "typed",
+                                            {QStringLiteral("-platform"), QGuiApplication::platformName()});
+    ASSERT_TRUE(said.contains("typed")) << said.toStdString();
     child.kill(); // SIGKILL: no destructor, no flush at exit
     child.waitForFinished();
 

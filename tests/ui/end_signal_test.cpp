@@ -1,3 +1,4 @@
+#include "child_program.h"
 #include "recording_sounds.h"
 
 #include "files/history_file.h"
@@ -60,15 +61,10 @@ TEST(EndSignal, EndsWithoutAQuestionAndWithTheHistoryWhole)
 {
     QTemporaryDir folder;
     QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("CARDCODE_END_SIGNAL_CHILD"), folder.path());
-    child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("-platform"), QGuiApplication::platformName(),
-                                                          QStringLiteral("--gtest_filter=EndSignalChild.*")});
-    ASSERT_TRUE(child.waitForStarted());
-    QByteArray said;
-    while (!said.contains("typed") && child.waitForReadyRead(30000)) said += child.readAllStandardOutput();
-    ASSERT_TRUE(said.contains("typed")) << said.toStdString() << child.readAllStandardError().toStdString();
+    QByteArray said = StartChildTests(child, QStringLiteral("EndSignalChild.*"),
+                                      QStringLiteral("CARDCODE_END_SIGNAL_CHILD"), folder.path(), "typed",
+                                      {QStringLiteral("-platform"), QGuiApplication::platformName()});
+    ASSERT_TRUE(said.contains("typed")) << said.toStdString();
     child.terminate(); // SIGTERM, as a logout or `kill` sends it
     ASSERT_TRUE(child.waitForFinished(10000));
     said += child.readAllStandardOutput();

@@ -23,24 +23,11 @@ namespace {
 // What the operator made, and every way the program can end or lose it.
 class WaysOutTest : public WindowTest {
 protected:
-    TBatchWindow& OpenBatchWindow()
-    {
-        Find<QAction>("N3").trigger();
-        TBatchWindow& batch = window.BatchWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&batch));
-        return batch;
-    }
-
     static void TypeAndEnter(QWidget& field, const QString& text)
     {
         field.setFocus();
         QTest::keyClicks(&field, text);
         QTest::keyClick(&field, Qt::Key_Return);
-    }
-
-    static void Scan(TBatchWindow& batch, const QString& card)
-    {
-        TypeAndEnter(*batch.findChild<QLineEdit*>(QStringLiteral("ediScan")), card);
     }
 
     static QTableView& Table(QWidget& window, const char* name)

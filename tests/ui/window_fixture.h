@@ -4,6 +4,7 @@
 
 #include "ui/main/e1_20220310.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QTimer>
@@ -70,6 +71,23 @@ protected:
     }
 
     void PressEnter(const char* name) { QTest::keyClick(&Find(name), Qt::Key_Return); }
+
+    // The batch window, opened from the menu as the operator opens it.
+    TBatchWindow& OpenBatchWindow()
+    {
+        Find<QAction>("N3").trigger();
+        TBatchWindow& batch = window.BatchWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&batch));
+        return batch;
+    }
+
+    // A card scanned into the batch window: its digits and Enter.
+    static void Scan(TBatchWindow& batch, const QString& card)
+    {
+        auto* scan = batch.findChild<QLineEdit*>(QStringLiteral("ediScan"));
+        QTest::keyClicks(scan, card);
+        QTest::keyClick(scan, Qt::Key_Return);
+    }
 
 public:
     // Runs what the operator does in the next modal window (a dialog, a
