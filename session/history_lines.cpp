@@ -2,7 +2,6 @@
 
 #include "files/utf8_text.h"
 
-#include <QStringList>
 
 namespace cardcode {
 namespace {
@@ -22,14 +21,9 @@ QString ConversionHistoryLine(const QString& input, std::int64_t card, const std
 
 QString TagHistoryLine(std::string_view input, const TUhfOptions& options)
 {
-    QStringList settings;
-    if (options.DropPc) settings << QStringLiteral("去掉PC字組");
-    settings << (options.FirstByte ? QStringLiteral("起始位元組 %1").arg(*options.FirstByte) : QStringLiteral("最後的位元組"));
-    if (options.Reverse) settings << QStringLiteral("反序");
-    if (options.Invert) settings << QStringLiteral("反相");
     QString tag = FromUtf8(input).trimmed();
     tag.replace(QLatin1Char('\t'), QLatin1Char(' '));
-    return FromUtf8(TagMark) + tag + QLatin1Char('\t') + settings.join(QStringLiteral("、"));
+    return FromUtf8(TagMark) + tag + QLatin1Char('\t') + FromUtf8(SettingsText(options));
 }
 
 std::optional<std::string_view> TagOfHistoryLine(std::string_view line)

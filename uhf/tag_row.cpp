@@ -10,13 +10,14 @@
 namespace cardcode {
 namespace {
 
-enum TTagColumn : std::size_t { W26Taken, W26Sent, W26FrameSent, W34Taken, TagColumnCount };
+enum TTagColumn : std::size_t { W26Taken, W26Sent, W26FrameSent, W34Taken, ReaderSettings, TagColumnCount };
 
 constexpr TColumnName TagColumnNames[TagColumnCount] = {
     {"w26Bytes", "W26位元組", "W26 bytes"},
     {"w26", "W26場碼,卡號", "W26 FC,CN"},
     {"w26Frame", "W26韋根框", "W26 frame hex"},
     {"w34Bytes", "W34位元組", "W34 bytes"},
+    {"readerSettings", "讀卡機設定", "reader settings"},
 };
 
 TBatchColumn TagColumn(TTagColumn column)
@@ -97,6 +98,7 @@ std::size_t FormatOf(std::string_view key)
 
 std::string TTagSent::Cell(std::size_t column) const
 {
+    if (column == ReaderSettings) return Settings;
     if (!Failure.empty()) return {};
     switch (column) {
     case W26Taken: return W26Bytes;
@@ -143,6 +145,7 @@ TBatchRow ReadTagLine(std::string_view line, const TUhfOptions& options)
     const TTagReading tag = ReadTag(row.Input, options);
     auto sent = std::make_shared<TTagSent>();
     sent->Failure = tag.Error;
+    sent->Settings = SettingsText(options);
     if (tag.Error.empty()) {
         sent->Epc.assign(tag.Epc.begin(), tag.Epc.end());
         sent->W26 = tag.W26;

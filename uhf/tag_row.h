@@ -24,9 +24,11 @@ struct TTagSent : TRowDetail {
     std::string W26Bytes; // the bytes taken, in hex, in the order sent
     std::string W34Bytes;
     std::string Failure; // why the line is no tag; empty for a tag
+    std::string Settings; // the reader's, as read with: SettingsText
 
     // The columns of AllTagColumns' details: the bytes W26 takes, its
-    // facility code and card number, its frame, the bytes W34 takes.
+    // facility code and card number, its frame, the bytes W34 takes, and
+    // the reader's settings, so that every export names them.
     std::string Cell(std::size_t column) const override;
     std::string Error() const override { return Failure; }
 };

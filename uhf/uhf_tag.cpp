@@ -89,6 +89,15 @@ TTagReading ReadTag(std::string_view line, const TUhfOptions& options)
     return tag;
 }
 
+std::string SettingsText(const TUhfOptions& options)
+{
+    std::string text = options.DropPc ? "去掉PC字組、" : "";
+    text += options.FirstByte ? "起始位元組 " + std::to_string(*options.FirstByte) : std::string("最後的位元組");
+    if (options.Reverse) text += "、反序";
+    if (options.Invert) text += "、反相";
+    return text;
+}
+
 std::string W26BytesHex(const TTagReading& tag) { return HexDigits(tag.W26, 2 * W26Bytes); }
 std::string W34BytesHex(const TTagReading& tag) { return HexDigits(tag.W34, 2 * W34Bytes); }
 

@@ -25,6 +25,10 @@ struct TUhfOptions {
     }
 };
 
+// The settings in words, as the history and the exports name them:
+// "起始位元組 5、反序", "最後的位元組".
+std::string SettingsText(const TUhfOptions& options);
+
 // The longest EPC a reader sends (496 bits), and so the last start byte.
 inline constexpr int LongestTagBytes = 62;
 inline constexpr int W26Bytes = 3;

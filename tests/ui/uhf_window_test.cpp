@@ -6,7 +6,9 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QFile>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QApplication>
@@ -120,6 +122,14 @@ TEST_F(UhfWindowTest, AChangedStartByteReadsEveryTagAgainAndIsRemembered)
     // The 4 bytes as a card, in the main window's formats.
     EXPECT_EQ(Cell("tblTags", 0, "ABA碼 (8H10D)"), "0604701184");
     EXPECT_EQ(Cell("tblTags", 0, "手機APP讀出的數字 (reversed hex)"), "00020B24");
+    // An export names the reader's settings the tags were read with.
+    QTemporaryDir folder;
+    ASSERT_TRUE(uhf().ExportCsv(folder.filePath(QStringLiteral("tags.csv"))));
+    QFile exported(folder.filePath(QStringLiteral("tags.csv")));
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(exported.readAll());
+    EXPECT_TRUE(text.contains(QString::fromUtf8("讀卡機設定 (reader settings)"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8("起始位元組 5"))) << text.toStdString();
 
     TUhfWindow next(session, errors);
     EXPECT_TRUE(next.findChild<QCheckBox*>(QStringLiteral("chkStart"))->isChecked());
