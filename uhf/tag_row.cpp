@@ -126,7 +126,7 @@ std::vector<TBatchColumn> AllTagColumns()
                                     TRowColumn::Flags}) {
         columns.push_back(TBatchColumn::Of(column));
     }
-    for (std::size_t i = 0; i < TagColumnCount; ++i) columns.push_back(TagColumn(static_cast<TTagColumn>(i)));
+    for (const TTagColumn column : {W26Taken, W26Sent, W26FrameSent, W34Taken}) columns.push_back(TagColumn(column));
     // What a W34 reader sends, as a controller shows it, beside its bytes.
     const auto isW34 = [](std::string_view key) { return key == "aba10" || key == "w34Frame"; };
     for (std::size_t i = 0; i < CardFormats.size(); ++i) {
@@ -135,6 +135,8 @@ std::vector<TBatchColumn> AllTagColumns()
     for (std::size_t i = 0; i < CardFormats.size(); ++i) {
         if (!isW34(CardFormats[i].Key) && !StandsForW26(CardFormats[i])) columns.push_back(TBatchColumn::Format(i));
     }
+    // Last, beside the codes it explains rather than between them.
+    columns.push_back(TagColumn(ReaderSettings));
     return columns;
 }
 

@@ -1,5 +1,6 @@
 #include "recording_sounds.h"
 
+#include "ui/batch/batch_window.h"
 #include "ui/main/e1_20220310.h"
 #include "ui/uhf/uhf_window.h"
 
@@ -45,6 +46,26 @@ TEST(WindowPicture, RendersToPng)
     window.findChild<QLineEdit*>("ediIn")->setText("900000030");
     window.RunStartAction();
     ASSERT_TRUE(window.grab().save(out.filePath("window-60-cards.png")));
+}
+
+// The batch window as the README shows it, on a 1024×768 screen: scanned
+// cards, a clash flagged on both rows, a printed form that repeats a card as
+// far as it shows, a line that reads two ways.
+TEST(WindowPicture, BatchWindowRendersToPng)
+{
+    TRecordingSounds sounds;
+    TRecordingErrorBox errors;
+    TSession session(nullptr);
+    TBatchWindow window(session, sounds, errors, [] { return QStringList(); });
+    window.resize(1024, 640);
+    window.show();
+    for (const char* card : {"1234567890", "0012345678", "5076483", "172848643", "18838:00722", "1,234", "077,30211"}) {
+        window.AddScannedCard(QString::fromLatin1(card));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session.Cards().rowCount() == 7; }));
+    const QString folder = QString::fromLocal8Bit(qgetenv("CARDCODE_PICTURES"));
+    const QDir out(folder.isEmpty() ? QDir::currentPath() : folder);
+    ASSERT_TRUE(window.grab().save(out.filePath("batch-window.png")));
 }
 
 // The UHF window with four tags read from byte 5, one of them twice and one

@@ -139,10 +139,23 @@ void TBatchWindow::BuildActions()
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
-    QAction* open = add("actOpen", QStringLiteral("開啟檔案…"), QStyle::SP_DialogOpenButton, [this] { ChooseAndOpen(); });
+    // Opening a table by a column chosen is the open button's menu, as the
+    // history's is: the toolbar fits a 1024-pixel screen.
+    auto* openMenu = new QMenu(QStringLiteral("開啟檔案"), this);
+    QAction* open = openMenu->addAction(style()->standardIcon(QStyle::SP_DialogOpenButton), QStringLiteral("開啟檔案…"),
+                                        this, &TBatchWindow::ChooseAndOpen);
+    open->setObjectName(QStringLiteral("actOpen"));
     open->setShortcut(QKeySequence::Open);
-    add("actOpenByColumn", QStringLiteral("依卡號欄開啟…"), QStyle::SP_FileDialogListView, [this] { ChooseColumnAndOpen(); })
-        ->setToolTip(QStringLiteral("開啟一份表格,先選出卡號在哪一欄"));
+    QAction* openByColumn = openMenu->addAction(QStringLiteral("依卡號欄開啟…"), this, &TBatchWindow::ChooseColumnAndOpen);
+    openByColumn->setObjectName(QStringLiteral("actOpenByColumn"));
+    openByColumn->setToolTip(QStringLiteral("開啟一份表格,先選出卡號在哪一欄"));
+    auto* openButton = new QToolButton(tools);
+    openButton->setObjectName(QStringLiteral("btnOpen"));
+    openButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    openButton->setMenu(openMenu);
+    openButton->setDefaultAction(open);
+    openButton->setPopupMode(QToolButton::MenuButtonPopup);
+    tools->addWidget(openButton);
     add("actPaste", QStringLiteral("貼上清單"), QStyle::SP_FileDialogContentsView, [this] { PasteList(); });
     add("actTakeLog", QStringLiteral("取用主視窗記錄"), QStyle::SP_ArrowDown, [this] { TakeLog(); });
 
