@@ -27,12 +27,21 @@ class UhfWindowTest : public WindowTest {
 protected:
     void SetUp() override
     {
-        // The reader's settings are the tests' own, and start from nothing.
-        QSettings settings;
-        settings.remove(QStringLiteral("uhf"));
+        // The reader's settings start from nothing, and are this test's
+        // own: tests running side by side would change each other's.
+        m_applicationName = QCoreApplication::applicationName();
+        QCoreApplication::setApplicationName(m_applicationName + QStringLiteral("-") +
+                                             QString::fromUtf8(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        QSettings().clear();
         WindowTest::SetUp();
         Find<QAction>("UHF1").trigger();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&uhf()));
+    }
+
+    void TearDown() override
+    {
+        QSettings().clear();
+        QCoreApplication::setApplicationName(m_applicationName);
     }
 
     TUhfWindow& uhf() { return window.UhfWindow(); }
@@ -66,6 +75,8 @@ protected:
         QTest::keyClicks(&field, text);
         if (enter) QTest::keyClick(&field, Qt::Key_Return);
     }
+
+    QString m_applicationName;
 };
 
 TEST_F(UhfWindowTest, TheMenuItemOpensItWithTheTagFieldReady)
