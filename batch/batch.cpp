@@ -20,6 +20,7 @@ bool IsEmptyLine(std::string_view line) { return line.find_first_not_of(" \t") =
 bool NeedsAttention(const TBatchRow& row)
 {
     return row.Reading.Status != TReadStatus::Converted || row.RepeatOf || row.Clash32 || row.Clash24 ||
+           row.MatchesSeveral ||
            row.Reading.Note == TReadingNote::SampleCard;
 }
 
@@ -43,58 +44,132 @@ std::optional<std::size_t> CardColumnOf(const std::vector<std::string>& header,
 
 } // namespace
 
+namespace {
+
+// How the rows of a list are read: whole lines, a column's fields, or
+// neither, for a table whose card column is not known.
+enum class TReading { Lines, Column, NoColumn };
+
+struct TListLayout {
+    TReading Way = TReading::Lines;
+    char Separator = ',';
+    std::size_t Column = 0; // 0-based, when read by a column
+    std::optional<std::size_t> HeaderLine;
+};
+
+// The lines below a possible header that tell a table's columns: enough to
+// see, few enough to look at at once.
+std::vector<std::string_view> LinesBelow(const std::vector<std::string_view>& lines, std::size_t first)
+{
+    constexpr std::size_t Looked = 1000;
+    std::vector<std::string_view> below;
+    for (std::size_t i = first + 1; i < lines.size() && below.size() < Looked; ++i) {
+        if (!IsEmptyLine(lines[i])) below.push_back(lines[i]);
+    }
+    return below;
+}
+
+std::string FieldAt(const std::vector<std::string>& fields, std::size_t column)
+{
+    return column < fields.size() ? std::string(Trimmed(fields[column])) : std::string();
+}
+
+// A table none of whose columns its header names the card's: the only
+// column of cards, or none known among several.
+void FindCardColumn(const std::vector<std::string_view>& lines, std::size_t first, bool mayHaveHeader,
+                    TListLayout& layout, TReadLines& read)
+{
+    std::vector<std::string_view> below = LinesBelow(lines, first);
+    if (below.empty()) below.push_back(lines[first]);
+    if (!IsTable(below, layout.Separator)) return;
+    const std::vector<std::size_t> columns = CardLikeColumns(below, layout.Separator);
+    if (columns.empty() || columns == std::vector<std::size_t>{1}) return;
+    const std::vector<std::string> header = TableFields(lines[first], layout.Separator);
+    const bool isHeader = mayHaveHeader && std::none_of(columns.begin(), columns.end(), [&](std::size_t column) {
+                              return ReadCardField(FieldAt(header, column - 1)).Status != TReadStatus::NotANumber;
+                          });
+    if (isHeader) {
+        layout.HeaderLine = first;
+        read.Header = std::string(lines[first]);
+    }
+    if (columns.size() == 1) {
+        layout.Way = TReading::Column;
+        layout.Column = columns[0] - 1;
+        read.CardColumn = columns[0];
+        if (isHeader) read.CardColumnName = FieldAt(header, layout.Column);
+        return;
+    }
+    layout.Way = TReading::NoColumn;
+    for (const std::size_t column : columns) {
+        read.CandidateColumns.push_back({column, isHeader ? FieldAt(header, column - 1) : std::string()});
+    }
+}
+
+TListLayout LayoutOf(const std::vector<std::string_view>& lines, bool mayHaveHeader,
+                     const std::optional<TColumnChoice>& column, TReadLines& read)
+{
+    TListLayout layout;
+    const auto first = std::find_if(lines.begin(), lines.end(), [](std::string_view line) { return !IsEmptyLine(line); });
+    if (first == lines.end()) return layout;
+    const auto firstLine = static_cast<std::size_t>(first - lines.begin());
+    layout.Separator = TableSeparator(*first);
+    const std::vector<std::string> header = TableFields(*first, layout.Separator);
+    const bool mayName = mayHaveHeader && (header.size() >= 2 || column);
+    const auto found = mayName ? CardColumnOf(header, column) : std::nullopt;
+    if (!found) {
+        if (!column) FindCardColumn(lines, firstLine, mayHaveHeader, layout, read);
+        return layout;
+    }
+    // Cards in the first field are read from the whole line as ever, where
+    // a printed "077,30211" is one card and not two fields.
+    if (*found == 0 && !column) return layout;
+    layout.Way = TReading::Column;
+    layout.Column = *found;
+    read.CardColumn = *found + 1;
+    // The first line is the header, unless the column was chosen by its
+    // number and the first line holds a card there.
+    const bool firstIsCard = *found < header.size() && ReadCardField(header[*found]).Status != TReadStatus::NotANumber;
+    if (!firstIsCard) {
+        layout.HeaderLine = firstLine;
+        read.Header = std::string(*first);
+        read.CardColumnName = FieldAt(header, *found);
+    }
+    return layout;
+}
+
+} // namespace
+
 TReadLines ReadLines(const std::vector<std::string_view>& lines, std::size_t source, bool mayHaveHeader,
                      std::atomic<std::size_t>* linesRead, const std::optional<TColumnChoice>& column)
 {
     constexpr std::size_t ProgressStep = 4096;
     TReadLines read;
-    // A table whose header names its card column, or one whose column is
-    // chosen, is read by that column.
-    const auto first = std::find_if(lines.begin(), lines.end(), [](std::string_view line) { return !IsEmptyLine(line); });
-    char separator = ',';
-    bool byColumn = false;
-    std::size_t headerLine = lines.size();
-    if (first != lines.end()) {
-        separator = TableSeparator(*first);
-        const std::vector<std::string> header = TableFields(*first, separator);
-        const bool mayName = mayHaveHeader && (header.size() >= 2 || column);
-        const auto found = mayName ? CardColumnOf(header, column) : std::nullopt;
-        // Cards in the first field are read from the whole line as ever,
-        // where a printed "077,30211" is one card and not two fields.
-        if (found && (*found > 0 || column)) {
-            byColumn = true;
-            read.CardColumn = *found + 1;
-            // The first line is the header, unless the column was chosen by
-            // its number and the first line holds a card there.
-            const bool firstIsCard = *found < header.size() &&
-                                     ReadCardField(header[*found]).Status != TReadStatus::NotANumber;
-            if (!firstIsCard) {
-                headerLine = static_cast<std::size_t>(first - lines.begin());
-                read.Header = std::string(*first);
-                if (*found < header.size()) read.CardColumnName = std::string(Trimmed(header[*found]));
-            }
-        }
-    }
+    const TListLayout layout = LayoutOf(lines, mayHaveHeader, column, read);
     read.Rows.reserve(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (linesRead && i % ProgressStep == 0) linesRead->store(i, std::memory_order_relaxed);
-        if (lines[i].empty() || i == headerLine) continue;
+        if (lines[i].empty() || i == layout.HeaderLine) continue;
         TBatchRow row;
         row.Source = source;
         row.Line = i + 1;
         row.Input = std::string(lines[i]);
-        if (byColumn) {
-            const std::vector<std::string> fields = TableFields(lines[i], separator);
-            const std::size_t index = *read.CardColumn - 1;
-            row.Reading = index < fields.size() ? ReadCardField(fields[index]) : TCardReading();
-        } else {
-            row.Reading = ReadCardLine(lines[i]);
+        switch (layout.Way) {
+        case TReading::Lines: row.Reading = ReadCardLine(lines[i]); break;
+        case TReading::Column:
+            row.Reading = ReadCardField(FieldAt(TableFields(lines[i], layout.Separator), layout.Column));
+            break;
+        case TReading::NoColumn:
+            if (!IsEmptyLine(lines[i])) row.Reading.Status = TReadStatus::ColumnUnknown;
+            break;
         }
         read.Rows.push_back(std::move(row));
     }
+    // A list of lines: a first line that is no number heads the numbers
+    // under it, unless it is written as they are.
     const auto isNumber = [](const TBatchRow& row) { return row.Reading.Status != TReadStatus::NotANumber; };
-    if (!byColumn && mayHaveHeader && read.Rows.size() >= 2 && !isNumber(read.Rows[0]) &&
-        !IsEmptyLine(read.Rows[0].Input) && isNumber(read.Rows[1])) {
+    if (layout.Way == TReading::Lines && !layout.HeaderLine && mayHaveHeader && read.Rows.size() >= 2 &&
+        !isNumber(read.Rows[0]) && !IsEmptyLine(read.Rows[0].Input) && isNumber(read.Rows[1]) &&
+        !SameShape(read.Rows[0].Input, read.Rows[1].Input)) {
         read.Header = std::move(read.Rows.front().Input);
         read.Rows.erase(read.Rows.begin());
     }
@@ -172,6 +247,7 @@ std::size_t TBatch::RemoveSampleCards()
     for (TBatchRow& row : m_rows) {
         if (row.Reading.Note == TReadingNote::SampleCard) continue;
         row.RepeatOf.reset();
+        row.MatchesSeveral = false;
         row.Clash32.reset();
         row.Clash24.reset();
         kept.push_back(std::move(row));
@@ -189,8 +265,10 @@ void TBatch::Count(const TBatchRow& row) noexcept
     case TReadStatus::OutOfRange: ++m_counts.OutOfRange; break;
     case TReadStatus::NotANumber: ++m_counts.NotNumbers; break;
     case TReadStatus::Ambiguous: ++m_counts.Ambiguous; break;
+    case TReadStatus::ColumnUnknown: ++m_counts.ColumnUnknown; break;
     }
     m_counts.Repeats += row.RepeatOf.has_value();
+    m_counts.SeveralMatches += row.MatchesSeveral;
     m_counts.Clashes += HasClash(row);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "batch/card_column.h"
 #include "batch/card_reading.h"
 #include "batch/flag_rule.h"
 #include "core/card_codes.h"
@@ -42,6 +43,9 @@ struct TBatchRow {
     // card it clashes with.
     std::optional<std::size_t> Clash32;
     std::optional<std::size_t> Clash24;
+    // A form of fewer bits that matches several different cards before it:
+    // a repeat of none, as the operator must not take it for one.
+    bool MatchesSeveral = false;
 
     // Only on a row read off something other than a card (a UHF tag).
     std::shared_ptr<const TRowDetail> Detail;
@@ -56,6 +60,10 @@ struct TReadLines {
     // cards are not in its first field: 1-based, and its header's name.
     std::optional<std::size_t> CardColumn;
     std::string CardColumnName;
+    // A table with no column named the card's and several whose fields read
+    // as cards: its rows are not converted, and these are the columns the
+    // operator can choose from.
+    std::vector<TTableColumn> CandidateColumns;
 };
 
 // The column of a table to read the cards from, as the operator names it:
@@ -68,11 +76,14 @@ struct TColumnChoice {
 
 // Reads the lines of one input: every non-empty line becomes a row. A first
 // line that is not a number is the input's header when the line after it is
-// one (a number too large for a card still counts), as when a spreadsheet
-// column is pasted with its heading; what comes further down does not matter.
-// linesRead, when given, follows the reading for a progress bar.
-// A table whose header names a column as the card's (卡號, Card No…), or a
-// column chosen, is read by that column's field. Throws TColumnNotFound
+// one (a number too large for a card still counts) written otherwise, as
+// when a spreadsheet column is pasted with its heading; what comes further
+// down does not matter. linesRead, when given, follows the reading for a
+// progress bar.
+// A table is read by the column its header names as the card's (卡號, Card
+// No…), else the column chosen, else the only column whose fields read as
+// cards. With several such columns and none named, no row is converted
+// (ColumnUnknown) and CandidateColumns names them. Throws TColumnNotFound
 // when the chosen column is not there.
 TReadLines ReadLines(const std::vector<std::string_view>& lines, std::size_t source, bool mayHaveHeader,
                      std::atomic<std::size_t>* linesRead = nullptr,
@@ -90,8 +101,10 @@ struct TBatchCounts {
     std::size_t OutOfRange = 0;
     std::size_t NotNumbers = 0;
     std::size_t Ambiguous = 0;
+    std::size_t ColumnUnknown = 0;
     std::size_t Repeats = 0;
     std::size_t Clashes = 0; // rows with a clash of either kind
+    std::size_t SeveralMatches = 0;
 };
 
 // A day's cards, checked for repeats and clashes as they are added, by its
@@ -135,6 +148,7 @@ public:
     // the row clashes with another, which is flagged back.
     void MarkRepeat(std::size_t row, std::size_t first);
     void MarkClash(std::size_t row, std::size_t other, std::optional<std::size_t> TBatchRow::*clash);
+    void MarkMatchesSeveral(std::size_t row) { m_rows[row].MatchesSeveral = true; }
 
 private:
     // Undoes every flag and key from the row on, without allocating.

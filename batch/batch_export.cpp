@@ -12,6 +12,7 @@ const char* FormKey(TCardForm form)
     case TCardForm::Integer: return "integer";
     case TCardForm::FacilityCard: return "facility-card";
     case TCardForm::Halves: return "halves";
+    case TCardForm::ReversedHalves: return "reversed-halves";
     }
     return "";
 }
@@ -23,6 +24,7 @@ const char* StatusKey(TReadStatus status)
     case TReadStatus::OutOfRange: return "out-of-range";
     case TReadStatus::NotANumber: return "not-a-number";
     case TReadStatus::Ambiguous: return "ambiguous";
+    case TReadStatus::ColumnUnknown: return "card-column-unknown";
     }
     return "";
 }
@@ -36,7 +38,7 @@ void WriteJsonRow(TJsonWriter& json, const TBatchTable& table, std::size_t index
     };
     const bool converted = row.Reading.Status == TReadStatus::Converted;
     const bool ambiguous = row.Reading.Status == TReadStatus::Ambiguous;
-    const bool number = row.Reading.Status != TReadStatus::NotANumber && !ambiguous;
+    const bool number = row.Reading.Status == TReadStatus::Converted || row.Reading.Status == TReadStatus::OutOfRange;
 
     json.BeginObject();
     json.Key("line").Number(static_cast<std::int64_t>(row.Line));
@@ -68,6 +70,17 @@ void WriteJsonRow(TJsonWriter& json, const TBatchTable& table, std::size_t index
     const TBatchRow* repeated = row.RepeatOf ? &batch.Rows()[*row.RepeatOf] : nullptr;
     json.Key("repeatOf").NumberOrNull(when(repeated, repeated ? static_cast<std::int64_t>(repeated->Line) : 0));
     json.Key("repeatOfFile").StringOrNull(repeated ? sourceName(repeated->Source) : "");
+
+    json.Key("matches").BeginArray();
+    if (row.MatchesSeveral) {
+        for (const std::size_t other : batch.Rule().SeveralMatches(batch, index)) {
+            json.BeginObject();
+            json.Key("line").Number(static_cast<std::int64_t>(batch.Rows()[other].Line));
+            json.Key("file").String(sourceName(batch.Rows()[other].Source));
+            json.EndObject();
+        }
+    }
+    json.EndArray();
 
     json.Key("clashes").BeginArray();
     for (const auto& clash : {row.Clash32, row.Clash24}) {

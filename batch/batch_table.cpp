@@ -82,17 +82,19 @@ std::string StatusText(TReadStatus status)
     case TReadStatus::OutOfRange: return "超出範圍";
     case TReadStatus::NotANumber: return "不是數字";
     case TReadStatus::Ambiguous: return "有歧義";
+    case TReadStatus::ColumnUnknown: return "卡號欄不明";
     }
     return {};
 }
 
 std::string FormText(const TCardReading& reading)
 {
-    if (reading.Status == TReadStatus::NotANumber || reading.Status == TReadStatus::Ambiguous) return {};
+    if (reading.Status != TReadStatus::Converted && reading.Status != TReadStatus::OutOfRange) return {};
     switch (reading.Form) {
     case TCardForm::Integer: return "整數";
     case TCardForm::FacilityCard: return "場碼,卡號 (只知低24位元)";
     case TCardForm::Halves: return "兩段5碼 (只知低32位元)";
+    case TCardForm::ReversedHalves: return "飛麒兩段5碼 (只知低32位元)";
     }
     return {};
 }
@@ -104,6 +106,9 @@ std::string NoteText(const TCardReading& reading)
     case TReadingNote::None: return {};
     case TReadingNote::GroupedDigits: return "由千分位分隔的數字讀出";
     case TReadingNote::SampleCard: return "樣本卡:主視窗沒有輸入或超出範圍時轉換的預設卡號,可能不是刷卡";
+    case TReadingNote::UnknownForm:
+        return "可讀的寫法:卡號 (0012345678、$BC614E)、場碼,卡號 (188,24910)、兩段5碼 (00188:24910)、"
+               "飛麒兩段5碼 (20065,48128)、千分位 (12,345,678)";
     }
     return {};
 }
@@ -120,6 +125,13 @@ std::string FlagsText(const TBatch& batch, std::size_t row, const std::vector<st
             repeat += " (就此寫法所知)";
         }
         add(repeat);
+    }
+    if (flagged.MatchesSeveral) {
+        std::string rows;
+        for (const std::size_t other : batch.Rule().SeveralMatches(batch, row)) {
+            rows += (rows.empty() ? "" : "、") + RowName(batch, other, row, sourceNames);
+        }
+        add("符合多張卡 " + rows + " (就此寫法所知,不算重覆)");
     }
     for (const TClashNote& clash : batch.Rule().ClashNotes(batch, row)) {
         add("衝突 " + RowName(batch, clash.Other, row, sourceNames) + " (" + clash.Shared + ")");

@@ -3,10 +3,13 @@
 #include "batch/flag_index.h"
 #include "batch/flag_rule.h"
 
+#include <algorithm>
+
 namespace cardcode {
 namespace {
 
 std::uint32_t Low32(const TCardReading& reading) { return static_cast<std::uint32_t>(reading.Value); }
+std::int64_t WholeCard(const TCardReading& reading) { return reading.Value; }
 
 // The same card, as far as the less complete of two forms shows it: whole
 // cards by value, printed halves by their 32 bits, printed facility codes
@@ -23,20 +26,37 @@ public:
         const auto repeats = [&](const auto& cards, auto key) {
             if (const auto first = cards.Find(key)) batch.MarkRepeat(index, *first);
         };
+        // Whether the cards before that a form of fewer bits matches are
+        // this card alone: a printed "188,24910" under two cards alike in
+        // their low 24 bits is a repeat of neither.
+        const auto onlyThisCard = [&](const auto& groups, std::uint32_t key, auto compared) {
+            const std::vector<std::size_t> cards = groups.DistinctRows(key);
+            return std::all_of(cards.begin(), cards.end(), [&](std::size_t other) {
+                return compared(batch.Rows()[other].Reading) == compared(card);
+            });
+        };
+        const auto severalCards = [&](const auto& groups, std::uint32_t key) {
+            if (groups.DistinctRows(key).size() < 2) return false;
+            batch.MarkMatchesSeveral(index);
+            return true;
+        };
         switch (card.Form) {
         case TCardForm::Integer:
             repeats(m_wholeCards, card.Value);
-            repeats(m_halves, low32);
-            repeats(m_facilityCards, low24);
+            if (onlyThisCard(m_low32, low32, WholeCard)) repeats(m_halves, low32);
+            if (onlyThisCard(m_low24, low24, Low32)) repeats(m_facilityCards, low24);
             m_wholeCards.Claim(card.Value, index);
             break;
         case TCardForm::Halves:
-            repeats(m_known32, low32);
-            repeats(m_facilityCards, low24);
+        case TCardForm::ReversedHalves:
+            if (!severalCards(m_low32, low32)) {
+                repeats(m_known32, low32);
+                if (onlyThisCard(m_low24, low24, Low32)) repeats(m_facilityCards, low24);
+            }
             m_halves.Claim(low32, index);
             break;
         case TCardForm::FacilityCard:
-            repeats(m_known24, low24);
+            if (!severalCards(m_low24, low24)) repeats(m_known24, low24);
             m_facilityCards.Claim(low24, index);
             break;
         }
@@ -50,7 +70,7 @@ public:
                 [&](std::size_t other) { batch.MarkClash(index, other, clash); });
         };
         if (card.Form == TCardForm::Integer) {
-            clashIn(m_low32, low32, [](const TCardReading& r) { return r.Value; }, &TBatchRow::Clash32);
+            clashIn(m_low32, low32, WholeCard, &TBatchRow::Clash32);
         }
         if (card.KnownBits >= 32) clashIn(m_low24, low24, Low32, &TBatchRow::Clash24);
     }
@@ -87,6 +107,17 @@ public:
             notes.push_back({*clash, std::move(text)});
         }
         return notes;
+    }
+
+    std::vector<std::size_t> SeveralMatches(const TBatch& batch, std::size_t row) const override
+    {
+        const TCardReading& card = batch.Rows()[row].Reading;
+        std::vector<std::size_t> rows = card.Form == TCardForm::FacilityCard
+                                            ? m_low24.DistinctRows(Low32(card) & 0xFFFFFF)
+                                            : m_low32.DistinctRows(Low32(card));
+        rows.erase(std::remove_if(rows.begin(), rows.end(), [row](std::size_t other) { return other >= row; }),
+                   rows.end());
+        return rows;
     }
 
 private:

@@ -4,6 +4,7 @@
 #include "core/integer_syntax.h"
 #include "core/text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdio>
@@ -92,6 +93,21 @@ std::optional<TCardReading> LogLine(std::string_view line)
     return reading;
 }
 
+std::uint32_t ByteReversed(std::uint32_t value)
+{
+    return (value >> 24) | (value >> 8 & 0xFF00) | (value << 8 & 0xFF0000) | value << 24;
+}
+
+// 飛麒's "53762,38473": five digits a side, which no facility code has.
+std::optional<TCardReading> ReversedHalves(std::string_view text)
+{
+    auto reading = PrintedPair(text, ',', 5, 5, 5, HalfLimit, TCardForm::ReversedHalves, HalvesBits);
+    if (reading && reading->Status == TReadStatus::Converted) {
+        reading->Value = ByteReversed(static_cast<std::uint32_t>(reading->Value));
+    }
+    return reading;
+}
+
 // Facility codes are printed with one to three digits, card numbers with
 // four or five: "077,30211", "77,30211".
 std::optional<TCardReading> PrintedForm(std::string_view text)
@@ -99,6 +115,7 @@ std::optional<TCardReading> PrintedForm(std::string_view text)
     if (auto reading = PrintedPair(text, ',', 1, 3, 4, FacilityLimit, TCardForm::FacilityCard, FacilityCardBits)) {
         return reading;
     }
+    if (auto reading = ReversedHalves(text)) return reading;
     if (auto reading = PrintedHalves(text)) return reading;
     return LogLine(text);
 }
@@ -157,10 +174,17 @@ std::vector<std::string> Fields(std::string_view line)
     return TableFields(line, line.find('\t') != std::string_view::npos ? '\t' : ',');
 }
 
+TCardReading UnknownForm()
+{
+    TCardReading reading;
+    reading.Note = TReadingNote::UnknownForm;
+    return reading;
+}
+
 TCardReading WholeCard(std::string_view text)
 {
     const auto value = ParseInteger(text);
-    if (!value) return {};
+    if (!value) return UnknownForm();
     if (*value < 0 || *value > CardValueLimit) return OutOfRange();
     return Converted(*value);
 }
@@ -231,14 +255,25 @@ bool NamesTheCardColumn(std::string_view field)
         name += byte < 0x80 ? static_cast<char>(std::tolower(byte)) : c;
     }
     if (name.rfind("\xEF\xBB\xBF", 0) == 0) name.erase(0, 3);
-    static const char* const Names[] = {
+    static constexpr std::string_view Names[] = {
         "卡號", "卡片號碼", "卡片編號", "卡號(十進位)", "卡號(十進制)", "卡号", "卡片号码", "卡片编号",
         "card", "cardno", "cardnumber", "cardnum", "cardid", "uid", "cardcode", "credential",
     };
-    for (const char* known : Names) {
-        if (name == known) return true;
-    }
-    return false;
+    const auto known = [](std::string_view candidate) {
+        return std::find(std::begin(Names), std::end(Names), candidate) != std::end(Names);
+    };
+    if (known(name)) return true;
+    // This program's own exports title a column in both languages: "卡號 (card)".
+    const std::size_t open = name.find('(');
+    return open != std::string::npos && name.back() == ')' &&
+           (known(std::string_view(name).substr(0, open)) ||
+            known(std::string_view(name).substr(open + 1, name.size() - open - 2)));
+}
+
+bool IsPrintedCard(std::string_view line)
+{
+    const std::string_view text = Trimmed(line);
+    return PrintedForm(text) || GroupedDigits(text);
 }
 
 bool IsLogConversionLine(std::string_view line)
@@ -259,6 +294,9 @@ TCardReading ReadCardLine(std::string_view rawLine)
     const auto facility = Digits(first, 1, 3);
     const auto card = Digits(Trimmed(fields[1]), 1, 5);
     if (CouldBeFacilityCard(facility, card)) return Ambiguous(*facility, *facility, *card);
+    // Two short numbers and nothing else, as a card's printed forms are but
+    // in none of them: taking the first would drop the second without a word.
+    if (fields.size() == 2 && Digits(first, 1, 5) && Digits(Trimmed(fields[1]), 1, 5)) return UnknownForm();
     return FieldReading(first);
 }
 

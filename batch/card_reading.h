@@ -12,16 +12,20 @@ enum class TCardForm {
     Integer,      // the main window's integer syntax: the whole card
     FacilityCard, // "ddd,ddddd", as SOCA and Wiegand 26 print it: the low 24 bits
     Halves,       // "ddddd:ddddd", the two 16-bit halves SOYAL prints: the low 32 bits
+    ReversedHalves, // "ddddd,ddddd", the halves of the byte-reversed card, as 飛麒 prints them: the low 32 bits
 };
 
 // Ambiguous: the line reads as two different cards and neither is taken.
-enum class TReadStatus { Converted, OutOfRange, NotANumber, Ambiguous };
+// ColumnUnknown: a line of a table with several columns of numbers, none
+// named the card's, so none is taken for it.
+enum class TReadStatus { Converted, OutOfRange, NotANumber, Ambiguous, ColumnUnknown };
 
 // What the operator should know of how a line was read.
 enum class TReadingNote {
     None,
     GroupedDigits, // "1,234,567,890": thousands separators left out
     SampleCard,    // the main window's log line for the card it converts when given none
+    UnknownForm,   // not a number: which forms a card is read in
 };
 
 struct TCardReading {
@@ -41,10 +45,12 @@ struct TCardReading {
 // the forms lists are written in and nothing guessed:
 // - spaces and tabs around the line are not part of it;
 // - a line that is exactly a printed facility code and card number
-//   ("077,30211", "77,30211") or a printed pair of halves is read as that
-//   form, and so is the main window's own log line ("1234567890  轉成
+//   ("077,30211", "77,30211"), a printed pair of halves ("18838:00722", or
+//   reversed as 飛麒 prints them, "53762,38473") is read as that form, and so is the main window's own log line ("1234567890  轉成
 //   18838:00722", by its halves), a note typed after it or not;
 // - digits grouped by threes ("1,234,567,890", "12 345 678") are the number;
+// - two short numbers apart by a comma in none of these forms ("12345,678")
+//   are not a card;
 // - otherwise a tab- or comma-separated line is read by its first field.
 // A line that reads two ways, such as "1,234" (1234, or facility code 1 and
 // card 234) or "077,30211,李四" (card 77, or facility code 77 and card
@@ -60,6 +66,9 @@ std::vector<std::string> TableFields(std::string_view line, char separator);
 char TableSeparator(std::string_view header);
 // A table's field that holds a card, read as a line of only that field is.
 TCardReading ReadCardField(std::string_view field);
+// Whether the line is one card written with a comma or a colon, read whole
+// rather than as fields: "077,30211", "1,234,567,890", "18838:00722".
+bool IsPrintedCard(std::string_view line);
 // Whether a header's field names the column of cards: 卡號, 卡片號碼, Card
 // No., CardNo, UID and the like, in any case, spaces and marks aside.
 bool NamesTheCardColumn(std::string_view field);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 namespace cardcode {
 
@@ -32,9 +34,10 @@ private:
 
 // Rows grouped by a key that a controller reads (the low 24 bits of a card,
 // the bytes a reader sends), where rows of one group that differ in what
-// they are clash. Each group keeps its first row and the first that differs
-// from it: one of the two differs from any later row that differs at all,
-// so a row costs the same however large its group.
+// they are clash. Each group keeps its first row and the first row of each
+// different thing after it: a group of one card, the usual, costs no more
+// than its first row, and a row is compared only with its group's different
+// things, which are few.
 template <typename Key>
 class TClashGroups {
 public:
@@ -44,15 +47,25 @@ public:
     template <typename Differs, typename Clash>
     void Add(const Key& key, std::size_t row, Differs differs, Clash clash)
     {
-        const auto [entry, isNewGroup] = m_groups.try_emplace(key, TGroup{row, std::nullopt});
+        const auto [entry, isNewGroup] = m_groups.try_emplace(key, TGroup{row, {}});
         if (isNewGroup) return;
         TGroup& group = entry->second;
         if (differs(group.First)) {
             clash(group.First);
-            if (!group.FirstDifferent) group.FirstDifferent = row;
-        } else if (group.FirstDifferent) {
-            clash(*group.FirstDifferent);
+            if (std::all_of(group.Different.begin(), group.Different.end(), differs)) group.Different.push_back(row);
+        } else if (!group.Different.empty()) {
+            clash(group.Different.front());
         }
+    }
+
+    // The first row of each different thing the key's group holds, in order.
+    std::vector<std::size_t> DistinctRows(const Key& key) const
+    {
+        const auto found = m_groups.find(key);
+        if (found == m_groups.end()) return {};
+        std::vector<std::size_t> rows{found->second.First};
+        rows.insert(rows.end(), found->second.Different.begin(), found->second.Different.end());
+        return rows;
     }
 
     void ForgetFrom(std::size_t first) noexcept
@@ -63,7 +76,7 @@ public:
                 entry = m_groups.erase(entry);
                 continue;
             }
-            if (group.FirstDifferent && *group.FirstDifferent >= first) group.FirstDifferent.reset();
+            while (!group.Different.empty() && group.Different.back() >= first) group.Different.pop_back();
             ++entry;
         }
     }
@@ -71,7 +84,7 @@ public:
 private:
     struct TGroup {
         std::size_t First;
-        std::optional<std::size_t> FirstDifferent;
+        std::vector<std::size_t> Different;
     };
     std::unordered_map<Key, TGroup> m_groups;
 };

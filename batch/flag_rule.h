@@ -28,6 +28,8 @@ public:
     // Forgets the rows from `first` on, without allocating.
     virtual void ForgetFrom(std::size_t first) noexcept = 0;
     virtual std::vector<TClashNote> ClashNotes(const TBatch& batch, std::size_t row) const = 0;
+    // A row marked as matching several things before it: those rows, in order.
+    virtual std::vector<std::size_t> SeveralMatches(const TBatch&, std::size_t) const { return {}; }
 };
 
 using TFlagRuleMaker = std::unique_ptr<TFlagRule> (*)();

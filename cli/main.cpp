@@ -59,6 +59,15 @@ int Convert(const TArguments& arguments)
             SayError(source + ": the cards are read from column " + std::to_string(*read.CardColumn) +
                      (read.CardColumnName.empty() ? "" : ", \"" + read.CardColumnName + "\""));
         }
+        if (!read.CandidateColumns.empty()) {
+            std::string columns;
+            for (const TTableColumn& column : read.CandidateColumns) {
+                columns += (columns.empty() ? "" : ", ") + std::to_string(column.Number) +
+                           (column.Name.empty() ? "" : " \"" + column.Name + "\"");
+            }
+            SayError(source + ": the card column is not known: columns " + columns +
+                     " all hold numbers, so no line is converted; choose one with --column");
+        }
         batch.Add(std::move(read.Rows));
         sourceNames.push_back(input.toStdString());
     }

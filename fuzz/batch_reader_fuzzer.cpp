@@ -47,6 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return ((static_cast<std::uint64_t>(a.Value) ^ static_cast<std::uint64_t>(b.Value)) & mask) == 0;
     };
     for (std::size_t i = 0; i < rows.size(); ++i) {
+        Require(!(rows[i].MatchesSeveral && rows[i].RepeatOf));
         if (rows[i].RepeatOf) Require(*rows[i].RepeatOf < i && agree(rows.at(*rows[i].RepeatOf).Reading, rows[i].Reading));
         for (const auto clash : {&cardcode::TBatchRow::Clash32, &cardcode::TBatchRow::Clash24}) {
             if (!(rows[i].*clash)) continue;
@@ -63,12 +64,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         counted.OutOfRange += row.Reading.Status == cardcode::TReadStatus::OutOfRange;
         counted.NotNumbers += row.Reading.Status == cardcode::TReadStatus::NotANumber;
         counted.Ambiguous += row.Reading.Status == cardcode::TReadStatus::Ambiguous;
+        counted.ColumnUnknown += row.Reading.Status == cardcode::TReadStatus::ColumnUnknown;
+        counted.SeveralMatches += row.MatchesSeveral;
         counted.Repeats += row.RepeatOf.has_value();
         counted.Clashes += row.Clash32 || row.Clash24;
     }
     const cardcode::TBatchCounts& kept = batch.Counts();
     Require(kept.Converted == counted.Converted && kept.OutOfRange == counted.OutOfRange &&
             kept.NotNumbers == counted.NotNumbers && kept.Ambiguous == counted.Ambiguous &&
+            kept.ColumnUnknown == counted.ColumnUnknown && kept.SeveralMatches == counted.SeveralMatches &&
             kept.Repeats == counted.Repeats && kept.Clashes == counted.Clashes);
     const std::vector<std::string> names{"list"};
     const cardcode::TBatchTable table{batch, names, cardcode::EveryRow(batch), cardcode::AllBatchColumns()};

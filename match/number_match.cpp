@@ -131,6 +131,10 @@ TSide CardSide(std::string_view text, const TCardReading& reading)
     case TCardForm::Halves:
         return {{std::string(text), "前後兩半 (低32位元)", HexDigits(value, 8), Binary(value, 32)},
                 {{value, 32, false, "halves", "控制器把32位元分成前後兩個16位元數字(高:低)顯示"}}};
+    case TCardForm::ReversedHalves:
+        return {{std::string(text), "飛麒兩段5碼 (低32位元)", HexDigits(value, 8), Binary(value, 32)},
+                {{value, 32, false, "reversedHalves",
+                  "控制器把4個位元組倒過來,再分成前後兩個16位元數字顯示(飛麒門禁機的寫法)"}}};
     case TCardForm::Integer: break;
     }
     const int bits = std::max(BitLength(value), 1);

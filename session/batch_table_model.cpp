@@ -216,7 +216,7 @@ int TBatchTableModel::ShownRow(std::size_t batchRow) const
 bool TBatchTableModel::IsFlagged(std::size_t batchRow) const
 {
     const TBatchRow& r = m_batch.Rows()[batchRow];
-    return r.RepeatOf || r.Clash32 || r.Clash24;
+    return r.RepeatOf || r.Clash32 || r.Clash24 || r.MatchesSeveral;
 }
 
 int TBatchTableModel::rowCount(const QModelIndex& parent) const
@@ -242,7 +242,7 @@ QVariant TBatchTableModel::data(const QModelIndex& index, int role) const
     }
     case MarkRole: {
         const TBatchRow& r = m_batch.Rows()[row];
-        if (r.Clash32 || r.Clash24) return Clash;
+        if (r.Clash32 || r.Clash24 || r.MatchesSeveral) return Clash;
         if (r.RepeatOf) return Repeat;
         if (NeedsAttention(r)) return NotConverted;
         return Plain;

@@ -261,6 +261,10 @@ void TSession::Land(TLoad& load)
         if (!load.Lines.CardColumnName.empty()) note += QStringLiteral("「%1」").arg(FromUtf8(load.Lines.CardColumnName));
         note += QStringLiteral(",表頭未轉換");
     }
+    if (!load.Lines.CandidateColumns.empty()) {
+        note = QStringLiteral("卡號欄不明:%1都可能是卡號,未轉換;請用「依卡號欄開啟…」選擇")
+                   .arg(FromUtf8(ColumnsText(load.Lines.CandidateColumns)));
+    }
     if (load.LinesLeftOut > 0) note = load.LeftOutNote.arg(load.LinesLeftOut);
     emit Landed(load.Kind, note);
 }

@@ -93,7 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
                     // A second line that is no number either: nothing is a header.
                     HeaderCase{{"Card", "x", "1"}, std::nullopt, 3},
                     HeaderCase{{"Card"}, std::nullopt, 1}, HeaderCase{{"1", "Card", "2"}, std::nullopt, 3},
-                    HeaderCase{{"   ", "1"}, std::nullopt, 2}));
+                    HeaderCase{{"   ", "1"}, std::nullopt, 2},
+                    // Written as the lines under it: a card in hex, an EM4100 ID.
+                    HeaderCase{{"00BC614E", "00123456", "00ABCDEF"}, std::nullopt, 3},
+                    HeaderCase{{"0A004D7603", "0012345678"}, std::nullopt, 2}));
 
 // Tables as access-control software and Excel export them: the card is in
 // the column the header names, whichever it is.
@@ -102,6 +105,7 @@ struct CardColumnCase {
     std::optional<TColumnChoice> choice;
     std::optional<std::size_t> column;
     std::vector<std::int64_t> cards; // -1: not converted
+    std::vector<std::size_t> candidates = {};
 };
 
 class CardColumnRule : public testing::TestWithParam<CardColumnCase> {};
@@ -116,6 +120,9 @@ TEST_P(CardColumnRule, TheCardIsReadFromItsColumn)
         cards.push_back(row.Reading.Status == TReadStatus::Converted ? row.Reading.Value : -1);
     }
     EXPECT_EQ(cards, c.cards);
+    std::vector<std::size_t> candidates;
+    for (const TTableColumn& column : read.CandidateColumns) candidates.push_back(column.Number);
+    EXPECT_EQ(candidates, c.candidates);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -134,7 +141,24 @@ INSTANTIATE_TEST_SUITE_P(
         CardColumnCase{{"1001\t0012345678", "1002\t0012345679"}, TColumnChoice{2, ""}, 2, {12345678, 12345679}},
         CardColumnCase{{"id,badge", "1,7", "2,8"}, TColumnChoice{0, "badge"}, 2, {7, 8}},
         // The card first: the whole line, as ever.
-        CardColumnCase{{"CardNumber,Name", "077,30211", "1,Amy"}, std::nullopt, std::nullopt, {77 << 16 | 30211, 1}}));
+        CardColumnCase{{"CardNumber,Name", "077,30211", "1,Amy"}, std::nullopt, std::nullopt, {77 << 16 | 30211, 1}},
+        // No column named: the only column of cards, with its header or without.
+        CardColumnCase{{"王小明,0012345678", "李四,0012345679"}, std::nullopt, 2, {12345678, 12345679}},
+        CardColumnCase{{"Name;Badge", "Wang;1234567890", "Lee;"}, std::nullopt, 2, {1234567890, -1}},
+        CardColumnCase{{"0012345678,王小明", "0012345679,李四"}, std::nullopt, std::nullopt, {12345678, 12345679}},
+        // Several columns of numbers and none named: none is taken for the card.
+        CardColumnCase{{"1001\t0012345678", "1002\t0012345679"}, std::nullopt, std::nullopt, {-1, -1}, {1, 2}},
+        CardColumnCase{{"工號\t姓名\t編號\t部門", "1001\t王小明\t0012345678\t業務"},
+                       std::nullopt, std::nullopt, {-1}, {1, 3}},
+        CardColumnCase{{"077,30211,李四"}, std::nullopt, std::nullopt, {-1}, {1, 2}}));
+
+TEST(CardColumnRule, ColumnsNotKnownAreNamedByTheirHeader)
+{
+    const std::vector<std::string> lines{"序號,工號,姓名,卡片ID", "1,1001,王,0012345678", "2,1002,李,0012345679"};
+    const TReadLines read = ReadLines(Lines(lines), 0, true);
+    EXPECT_EQ(read.Header, lines[0]);
+    EXPECT_EQ(ColumnsText(read.CandidateColumns), "第 1 欄「序號」、第 2 欄「工號」、第 4 欄「卡片ID」");
+}
 
 TEST(CardColumnRule, AColumnChosenThatTheHeaderLacksNamesTheColumnsItHas)
 {
@@ -206,6 +230,32 @@ TEST(BatchFlags, APrintedFormStillClashesWhereTheBitsItKnowsDiffer)
     EXPECT_EQ(b.LineOf(b.Line(2).Clash24), 1u);
     EXPECT_EQ(b.LineOf(b.Line(1).Clash24), 2u);
     EXPECT_EQ(b.Line(2).RepeatOf, std::nullopt);
+}
+
+// A form of fewer bits under several cards alike in those bits is a repeat
+// of none: deleting it as one could delete a real card.
+TEST(BatchFlags, AReducedFormMatchingSeveralCardsNamesThemAllAndRepeatsNone)
+{
+    // 1234567 and 18011783 share their low 24 bits, 018,54919; 4312979079
+    // shares its low 32 bits with 18011783 and its low 24 with both.
+    const BatchOf b({"0001234567", "18011783", "4312979079", "018,54919", "00274:54919", "018,54919"}, false);
+    for (const std::size_t line : {4u, 6u}) {
+        EXPECT_TRUE(b.Line(line).MatchesSeveral);
+        EXPECT_EQ(b.Line(line).RepeatOf, std::nullopt);
+    }
+    EXPECT_EQ(FlagsText(b.batch, b.Index(4), {}), "符合多張卡 第1行、第2行 (就此寫法所知,不算重覆)");
+    EXPECT_EQ(FlagsText(b.batch, b.Index(5), {}),
+              "符合多張卡 第2行、第3行 (就此寫法所知,不算重覆); 衝突 第1行 (SOCA八碼、卡威門禁機、反碼8D1、W26場碼、W26卡號、W26韋根框)");
+    EXPECT_EQ(b.batch.Counts().SeveralMatches, 3u);
+    EXPECT_EQ(b.batch.Counts().Repeats, 0u);
+
+    // One card under it: a repeat, as ever; and a whole card is no repeat of
+    // a printed form that matched two cards before it.
+    const BatchOf one({"0001234567", "018,54919", "18011783", "1234567"}, false);
+    EXPECT_EQ(one.LineOf(one.Line(2).RepeatOf), 1u);
+    EXPECT_FALSE(one.Line(2).MatchesSeveral);
+    EXPECT_EQ(one.Line(3).RepeatOf, std::nullopt);
+    EXPECT_EQ(one.LineOf(one.Line(4).RepeatOf), 1u);
 }
 
 TEST(BatchFlags, TheRowsToLookAtAreEveryFlaggedOrUnconvertedRowInOrder)

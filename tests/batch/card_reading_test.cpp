@@ -1,7 +1,11 @@
+#include "batch/card_formats.h"
 #include "batch/card_reading.h"
+#include "core/card_codes.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 
 namespace cardcode {
@@ -82,6 +86,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Halves are printed with up to five digits a side, padded or not.
         ReadingCase{"123:45678", Ok, Half, 123 << 16 | 45678, 32}, ReadingCase{"1:2", Ok, Half, 1 << 16 | 2, 32},
         ReadingCase{"123456:1", Nan, Int, 0, 0},
+        // 飛麒's halves of the byte-reversed card, five digits a side.
+        ReadingCase{"53762,38473", Ok, TCardForm::ReversedHalves, 1234567890, 32},
+        ReadingCase{"20065,48128", Ok, TCardForm::ReversedHalves, 12345678, 32},
+        ReadingCase{"65536,00000", Far, TCardForm::ReversedHalves, 0, 32},
+        // Two short numbers in no printed form: neither is taken for the card.
+        ReadingCase{"12345,678", Nan, Int, 0, 0}, ReadingCase{"1234,5678", Nan, Int, 0, 0},
         // A lone field in quotes, as spreadsheets and the ambiguity note write it.
         ReadingCase{"\"0012345678\"", Ok, Int, 12345678, 64}, ReadingCase{"\"001,00234\"", Ok, Fc, 1 << 16 | 234, 24},
         ReadingCase{" \"18838:00722\" ", Ok, Half, 1234567890, 32},
@@ -113,6 +123,47 @@ TEST(Ambiguity, NamesBothReadingsAndHowToWriteEach)
     EXPECT_EQ(ReadCardLine("\"001,00234\",李四").Value, 1 << 16 | 234);
     EXPECT_EQ(ReadCardLine("0000000077,30211,李四").Value, 77);
     EXPECT_EQ(AmbiguityText(ReadCardLine("1234")), "");
+}
+
+TEST(UnreadableLine, SaysWhichFormsAreRead)
+{
+    for (const char* line : {"12345,678", "王小明", "0A004D7603"}) {
+        EXPECT_EQ(ReadCardLine(line).Note, TReadingNote::UnknownForm) << line;
+    }
+}
+
+// What the window and the exports print for a card, read back as a list
+// line: the card, as far as the form's bits tell, for random cards of every
+// length. The 10-digit 8H10D is the card itself while it fits in 32 bits.
+TEST(ReadBack, EveryPrintedFormOfACardThatALineHoldsReadsBackToIt)
+{
+    struct TForm {
+        std::string_view Key;
+        TCardForm Form;
+        int Bits;
+    };
+    const TForm forms[] = {{"aba10", TCardForm::Integer, 64},
+                           {"facilityCard", TCardForm::FacilityCard, 24},
+                           {"soyal", TCardForm::Halves, 32},
+                           {"feiqi", TCardForm::ReversedHalves, 32}};
+    std::mt19937_64 random(20261218);
+    for (int i = 0; i < 5000; ++i) {
+        const int length = static_cast<int>(random() % 48) + 1;
+        const auto card = static_cast<std::int64_t>(random() & ((std::uint64_t{1} << length) - 1));
+        const TCardCodes codes = BuildCardCodes(card);
+        for (const TForm& form : forms) {
+            if (form.Key == "aba10" && card > 0xFFFFFFFF) continue;
+            const auto format = std::find_if(CardFormats.begin(), CardFormats.end(),
+                                             [&](const TCardFormat& f) { return f.Key == form.Key; });
+            const std::string text = format->Text(codes);
+            const TCardReading reading = ReadCardLine(text);
+            const std::int64_t mask = form.Bits == 64 ? -1 : (std::int64_t{1} << form.Bits) - 1;
+            ASSERT_EQ(reading.Status, TReadStatus::Converted) << form.Key << " " << text;
+            EXPECT_EQ(reading.Form, form.Form) << text;
+            EXPECT_EQ(reading.KnownBits, form.Bits) << text;
+            EXPECT_EQ(reading.Value & mask, card & mask) << form.Key << " " << text << " of " << card;
+        }
+    }
 }
 
 TEST(LogConversionLine, IsTheConversionLineOnly)

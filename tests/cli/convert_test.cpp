@@ -236,6 +236,16 @@ TEST_F(ConvertCommand, ReadsATableByItsCardColumn)
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_EQ(run.Errors, QString::fromUtf8("cardcode-convert: standard input: 清單的表頭沒有「badge」這一欄;它的欄位是 「id」、「name」\n").toUtf8());
     EXPECT_EQ(Convert({QStringLiteral("--column=0")}, "1\n").ExitCode, 2);
+
+    // Two columns of numbers, neither named: no card is guessed.
+    run = Convert({QStringLiteral("--format=json")}, "1001\t0012345678\n1002\t0012345679\n");
+    EXPECT_EQ(run.ExitCode, 1);
+    rows = QJsonDocument::fromJson(run.Output).array();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].toObject()["status"].toString(), "card-column-unknown");
+    EXPECT_TRUE(rows[0].toObject()["card"].isNull());
+    EXPECT_TRUE(run.Errors.contains("the card column is not known: columns 1, 2 all hold numbers"))
+        << run.Errors.toStdString();
 }
 
 // What a line holds reaches JSON whole: quotes, backslashes, control

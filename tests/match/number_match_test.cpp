@@ -44,6 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PairCase{"2469135780", "1234567890", "shifted", "一半"},
                     PairCase{"1234567890", "18838:00722", "halves", "16位元數字"},
                     PairCase{"1234567890", "47335830", "halves", "對調"},
+                    PairCase{"1234567890", "53762,38473", "reversedHalves", "飛麒門禁機"},
                     PairCase{"E2004125240B02000430EAF9", "604701184", "window", "第5–8位元組"},
                     PairCase{"E2 00 41 25 24 0B 02 00 04 30 EA F9", "133924", "window+reversed", "第5–8位元組"},
                     PairCase{"E2004125240B02000430EAF9", "048,60153", "window", "最後3個位元組"},

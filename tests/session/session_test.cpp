@@ -187,6 +187,15 @@ TEST_F(SessionTest, ATableIsReadByTheColumnItsHeaderNamesAndSaysSo)
     EXPECT_EQ(session.Cards().Batch().Rows()[0].Reading.Value, 12345678);
     ASSERT_EQ(landed.count(), 1);
     EXPECT_EQ(landed[0][1].toString(), QString::fromUtf8("卡號取自第 3 欄「卡號」,表頭未轉換"));
+
+    session.AddList(TKind::Cards, QString::fromUtf8("工號\t姓名\t編號\n1001\t王小明\t0012345678\n"),
+                    QStringLiteral("staff.txt"));
+    WaitForLoading(TKind::Cards);
+    ASSERT_EQ(session.Cards().rowCount(), 2);
+    EXPECT_EQ(session.Cards().Batch().Rows()[1].Reading.Status, TReadStatus::ColumnUnknown);
+    ASSERT_EQ(landed.count(), 2);
+    EXPECT_EQ(landed[1][1].toString(),
+              QString::fromUtf8("卡號欄不明:第 1 欄「工號」、第 3 欄「編號」都可能是卡號,未轉換;請用「依卡號欄開啟…」選擇"));
 }
 
 TEST_F(SessionTest, TagFilesGetTheChecksCardListsGet)

@@ -399,6 +399,8 @@ void TBatchWindow::ShowSummary(const QString& note)
                           .arg(counts.Ambiguous)
                           .arg(counts.Repeats)
                           .arg(counts.Clashes);
+    if (counts.SeveralMatches > 0) summary += QStringLiteral(";符合多張卡 %1").arg(counts.SeveralMatches);
+    if (counts.ColumnUnknown > 0) summary += QStringLiteral(";卡號欄不明 %1").arg(counts.ColumnUnknown);
     if (!note.isEmpty()) summary += QStringLiteral("。") + note;
     m_summary->setText(summary);
 }
