@@ -143,14 +143,28 @@ std::string WriteXlsx(const TBatchTable& table, const std::string& path, const s
     return WriteXlsx(CellsOf(table), "cards", path, scratchFolder, rowsPerSheet);
 }
 
-std::string JsonText(const TBatchTable& table)
+void WriteJson(const TBatchTable& table, const TTextSink& sink)
 {
+    constexpr std::size_t PieceBytes = 64 * 1024;
     std::string text;
     TJsonWriter json(text);
     json.BeginArray(true);
-    for (const std::size_t row : table.Rows) WriteJsonRow(json, table, row);
+    for (const std::size_t row : table.Rows) {
+        WriteJsonRow(json, table, row);
+        if (text.size() >= PieceBytes) {
+            sink(text);
+            text.clear();
+        }
+    }
     json.EndArray();
-    return text + "\n";
+    sink(text + "\n");
+}
+
+std::string JsonText(const TBatchTable& table)
+{
+    std::string text;
+    WriteJson(table, [&text](std::string_view piece) { text += piece; });
+    return text;
 }
 
 } // namespace cardcode

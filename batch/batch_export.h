@@ -32,8 +32,10 @@ std::string TsvText(const TBatchTable& table, bool withHeader);
 void WriteCsv(const TBatchTable& table, const TTextSink& sink);
 void WriteTsv(const TBatchTable& table, bool withHeader, const TTextSink& sink);
 
-// One JSON array of row objects, for programs (keys in the README).
+// One JSON array of row objects, for programs (keys in the README), whole or
+// handed on in pieces as it is made.
 std::string JsonText(const TBatchTable& table);
+void WriteJson(const TBatchTable& table, const TTextSink& sink);
 
 std::string WriteXlsx(const TBatchTable& table, const std::string& path, const std::string& scratchFolder,
                       std::size_t rowsPerSheet = XlsxRowsPerSheet);

@@ -222,7 +222,7 @@ TCommandResult Run(const TArguments& arguments)
 int RunFrameCommand(const TArguments& arguments)
 {
     const TCommandResult result = Run(arguments);
-    WriteOutput(arguments, result.Table, [&] { return result.Json; });
+    WriteOutput(arguments, result.Table, [&](const TTextSink& sink) { sink(result.Json); });
     return result.Complete ? EveryInputGaveOne : SomeGaveNone;
 }
 

@@ -72,7 +72,7 @@ int Convert(const TArguments& arguments)
         sourceNames.push_back(input.toStdString());
     }
     const TBatchTable table{batch, sourceNames, EveryRow(batch), AllBatchColumns()};
-    WriteOutput(arguments, table, [&] { return JsonText(table); });
+    WriteOutput(arguments, table, [&](const TTextSink& sink) { WriteJson(table, sink); });
     for (const TBatchRow& row : batch.Rows()) {
         if (row.Reading.Status != TReadStatus::Converted) return SomeNotConverted;
     }

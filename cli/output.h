@@ -1,5 +1,6 @@
 #pragma once
 
+#include "batch/table_cells.h"
 #include "cli/arguments.h"
 #include "cli/standard_streams.h"
 #include "files/saved_file.h"
@@ -8,29 +9,33 @@
 #include <QByteArray>
 
 #include <string>
+#include <string_view>
 
 namespace cardcode {
 
 // Writes a command's table where the arguments say, in their format: to
-// standard output, or whole to the output file. The JSON is asked for only
-// when it is written. Throws TCommandError when the file cannot be written.
-template <typename Table, typename JsonOf>
-void WriteOutput(const TArguments& arguments, const Table& table, JsonOf json)
+// standard output, or whole to the output file, made and written a piece at
+// a time so that a large table is never held as text. writeJson(sink) writes
+// the JSON, asked for only when it is written. Throws TCommandError when the
+// file cannot be written.
+template <typename Table, typename WriteJson>
+void WriteOutput(const TArguments& arguments, const Table& table, WriteJson writeJson)
 try {
     if (arguments.Format == TOutputFormat::Xlsx) {
         SaveXlsxFile(arguments.Output, table);
         return;
     }
-    std::string text;
-    switch (arguments.Format) {
-    case TOutputFormat::Csv: text = CsvText(table); break;
-    case TOutputFormat::Json: text = json(); break;
-    default: text = TsvText(table, true); break;
-    }
+    const auto write = [&](const TTextSink& sink) {
+        switch (arguments.Format) {
+        case TOutputFormat::Csv: WriteCsv(CellsOf(table), sink); break;
+        case TOutputFormat::Json: writeJson(sink); break;
+        default: WriteTsv(CellsOf(table), true, sink); break;
+        }
+    };
     if (arguments.Output.isEmpty()) {
-        WriteToStandardOutput(text);
+        write([](std::string_view piece) { WriteToStandardOutput(std::string(piece)); });
     } else {
-        SaveWholeFile(arguments.Output, QByteArray::fromStdString(text));
+        SaveWholeFile(arguments.Output, write);
     }
 } catch (const TFileError& error) {
     throw TCommandError("cannot write '" + error.Path.toStdString() + "': " + error.Reason.toStdString());
