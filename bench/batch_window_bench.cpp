@@ -7,11 +7,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTableView>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -166,6 +169,31 @@ void ExportEveryRowOfAMillion(benchmark::State& state)
 }
 BENCHMARK(ExportEveryRowOfAMillion)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)
     ->ReportAggregatesOnly(true);
+
+// 200,000 rows to a workbook, as the operator exports them: the longest
+// stretch the window's thread went without taking its events (a timer's
+// ticks every 10 ms), which is how long the window would seem frozen.
+void ExportToXlsxWithTheWindowTakingEvents(benchmark::State& state)
+{
+    TLargeBatch batch(state.range(0));
+    const QString path = QDir::temp().filePath(QStringLiteral("cardcode-bench-export.xlsx"));
+    for (auto _ : state) {
+        QElapsedTimer sinceTick;
+        qint64 longest = 0;
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            longest = std::max(longest, sinceTick.restart());
+        });
+        tick.start(10);
+        sinceTick.start();
+        batch.Window().ExportXlsx(path);
+        longest = std::max(longest, sinceTick.elapsed());
+        state.counters["longest_stretch_ms"] = static_cast<double>(longest);
+    }
+    QFile::remove(path);
+}
+BENCHMARK(ExportToXlsxWithTheWindowTakingEvents)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(1)
+    ->Repetitions(3)->ReportAggregatesOnly(true);
 
 } // namespace
 } // namespace cardcode

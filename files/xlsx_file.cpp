@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace cardcode {
 namespace {
@@ -38,13 +40,14 @@ std::unique_ptr<QTemporaryDir> NarrowScratchFolder(const QString& path, std::str
                                .arg(QDir::toNativeSeparators(scratch->path())));
 }
 
-template <typename Table>
-void SaveWorkbook(const QString& path, const Table& table)
+// write(workbook, scratch folder) makes the workbook, as WriteXlsx does.
+void SaveWorkbook(const QString& path,
+                  const std::function<std::string(const std::string& workbook, const std::string& scratch)>& write)
 {
     std::string scratchName;
     const std::unique_ptr<QTemporaryDir> scratch = NarrowScratchFolder(path, scratchName);
     const QString workbook = scratch->filePath(QStringLiteral("cards.xlsx"));
-    const std::string failure = WriteXlsx(table, scratchName + "/cards.xlsx", scratchName);
+    const std::string failure = write(scratchName + "/cards.xlsx", scratchName);
     // The workbook is made in the temporary folder, whose disk may be another.
     if (failure == DiskFullReason) {
         throw TFileError(path, QStringLiteral("暫存資料夾「%1」%2")
@@ -58,12 +61,21 @@ void SaveWorkbook(const QString& path, const Table& table)
 
 void SaveXlsxFile(const QString& path, const TBatchTable& table)
 {
-    SaveWorkbook(path, table);
+    SaveXlsxFile(path, CellsOf(table));
+}
+
+void SaveXlsxFile(const QString& path, const TTableCells& cells)
+{
+    SaveWorkbook(path, [&](const std::string& workbook, const std::string& scratch) {
+        return WriteXlsx(cells, "cards", workbook, scratch);
+    });
 }
 
 void SaveXlsxFile(const QString& path, const TTextTable& table)
 {
-    SaveWorkbook(path, table);
+    SaveWorkbook(path, [&](const std::string& workbook, const std::string& scratch) {
+        return WriteXlsx(table, workbook, scratch);
+    });
 }
 
 } // namespace cardcode

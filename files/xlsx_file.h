@@ -11,6 +11,7 @@ namespace cardcode {
 // workbook is made in a scratch folder and then saved like any other file.
 // Throws TFileError.
 void SaveXlsxFile(const QString& path, const TBatchTable& table);
+void SaveXlsxFile(const QString& path, const TTableCells& cells);
 void SaveXlsxFile(const QString& path, const TTextTable& table);
 
 } // namespace cardcode

@@ -98,6 +98,11 @@ void TBatchTableModel::InsertShownRows(std::size_t first)
     if (!earlier.empty() && m_shownRows > 0) emit dataChanged(index(0, 0), index(m_shownRows - 1, columnCount() - 1));
 }
 
+void TBatchTableModel::EndReading()
+{
+    if (--m_readers == 0) emit ReadingEnded();
+}
+
 void TBatchTableModel::ReplaceRows(std::vector<TBatchRow> rows)
 {
     beginResetModel();

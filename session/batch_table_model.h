@@ -46,6 +46,12 @@ public:
     void Clear();
     std::size_t RemoveSampleCards();
 
+    // While an export reads the rows on another thread, nothing may change
+    // them: rows arriving wait (the session holds them) until it ends.
+    void BeginReading() { ++m_readers; }
+    void EndReading();
+    bool IsBeingRead() const { return m_readers > 0; }
+
     // The rows (of the batch) that went out in an export or a copy.
     void MarkExported(const std::vector<std::size_t>& batchRows);
     std::size_t UnexportedRows() const { return m_unexported; }
@@ -70,6 +76,7 @@ signals:
     // Rows joined, were read again, or left: whatever shows counts or a
     // summary shows it anew.
     void RowsChanged();
+    void ReadingEnded();
 
 private:
     void ShowRows();
@@ -78,6 +85,7 @@ private:
     TBatch m_batch;
     std::vector<bool> m_exported; // by the batch's rows
     std::size_t m_unexported = 0;
+    int m_readers = 0;
     int m_shownRows = 0; // the batch's rows the views have been told of
     bool m_onlyAttention = false;
     int m_sortColumn = -1;

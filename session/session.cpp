@@ -120,6 +120,12 @@ TSession::TSession(THistoryFile* history, QObject* parent)
       m_tables{new TBatchTableModel(AllBatchColumns(), MakeCardFlags, this),
                new TBatchTableModel(AllTagColumns(), MakeTagFlags, this)}
 {
+    for (const TKind kind : {TKind::Cards, TKind::Tags}) {
+        connect(m_tables[Index(kind)], &TBatchTableModel::ReadingEnded, this, [this, kind] {
+            if (kind == TKind::Tags && !(m_tagsReadWith == m_tagOptions)) ReadTagsAgain();
+            LandReadyLoads(kind);
+        });
+    }
 }
 
 TSession::~TSession()
@@ -215,6 +221,7 @@ void TSession::Enqueue(std::shared_ptr<TLoad> load)
 
 void TSession::LandReadyLoads(TKind kind)
 {
+    if (Table(kind).IsBeingRead()) return;
     auto& queue = m_queues[Index(kind)];
     while (!queue.empty() && queue.front()->Read) {
         const std::shared_ptr<TLoad> load = std::move(queue.front());
@@ -284,6 +291,14 @@ void TSession::SetTagOptions(const TUhfOptions& options)
 {
     if (options == m_tagOptions) return;
     m_tagOptions = options;
+    ReadTagsAgain();
+}
+
+void TSession::ReadTagsAgain()
+{
+    // The rows an export is reading are read again when it ends.
+    if (Tags().IsBeingRead()) return;
+    m_tagsReadWith = m_tagOptions;
     try {
         Tags().ReplaceRows(TagsReadAgain(Tags().Batch().Rows()));
     } catch (const std::bad_alloc&) {

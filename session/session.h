@@ -106,6 +106,7 @@ private:
     void LandReadyLoads(TKind kind);
     void Land(TLoad& load);
     std::vector<TBatchRow> TagsReadAgain(std::vector<TBatchRow> rows) const;
+    void ReadTagsAgain();
     // Keeps lines in the history file; a failure is told once a session.
     void KeepInHistory(const QStringList& lines);
 
@@ -117,6 +118,7 @@ private:
     std::array<std::size_t, 2> m_scanned{};
     std::array<int, 2> m_pastes{};
     TUhfOptions m_tagOptions;
+    TUhfOptions m_tagsReadWith; // the options the tags in the table were read with
     bool m_historyFailed = false;
     QThreadPool m_pool;
 };

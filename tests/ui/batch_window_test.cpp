@@ -388,6 +388,33 @@ TEST_F(BatchWindowTest, AnExportThatFailsSaysWhyAndLeavesNoFile)
     EXPECT_TRUE(errors.shown[0].contains("cards.csv")) << errors.shown[0].toStdString();
 }
 
+// A long export is written off the window's thread: the window takes a scan
+// meanwhile, which joins the table once the export is done; 取消 (Escape)
+// stops it and leaves no file.
+TEST_F(BatchWindowTest, ALongExportCanBeCancelledAndLeavesNoFileWhileScansWait)
+{
+    QString list;
+    for (int card = 1; card <= 200000; ++card) list += QString::number(card) + QLatin1Char('\n');
+    QApplication::clipboard()->setText(list);
+    QTest::keyClick(&InBatch("tblCards"), Qt::Key_V, Qt::ControlModifier);
+    WaitForLoading();
+    ASSERT_EQ(Table().rowCount(), 200000);
+
+    const QString path = folder.filePath(QStringLiteral("cards.xlsx"));
+    int rowsDuringExport = -1;
+    WhenModal([&](QWidget* progress) {
+        EXPECT_EQ(progress->objectName(), "dlgExportProgress");
+        Scan("4294967295");
+        rowsDuringExport = Table().rowCount();
+        QTest::keyClick(progress, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(batch.ExportXlsx(path));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(rowsDuringExport, 200000);
+    EXPECT_EQ(Table().rowCount(), 200001);
+    EXPECT_TRUE(errors.shown.isEmpty());
+}
+
 TEST_F(BatchWindowTest, ExportedCsvHoldsEveryShownRow)
 {
     Scan("1234567890");

@@ -8,16 +8,19 @@
 #include "session/batch_table_model.h"
 #include "ui/error_box.h"
 #include "ui/file_dialogs.h"
+#include "ui/table/export_progress.h"
 #include "files/utf8_text.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStringList>
 
@@ -273,12 +276,25 @@ QString TBatchTableView::AskExportPath(const QString& fileName, const QString& t
 bool TBatchTableView::Export(const QString& path, TFileKind kind, const TBatchTable& table, TErrorBox& errors)
 {
     const QString title = ApplicationTitle(QCoreApplication::applicationFilePath());
-    try {
+    // The rows are written on a thread of their own; the rows arriving
+    // meanwhile wait for it.
+    const auto write = [&](TExportProgress& progress) {
+        TTableCells cells = CellsOf(table);
+        cells.Row = [row = cells.Row, &progress](std::size_t index) {
+            progress.Step();
+            return row(index);
+        };
         if (kind == TFileKind::Csv) {
-            SaveWholeFile(path, [&table](const TTextSink& sink) { WriteCsv(table, sink); });
+            SaveWholeFile(path, [&cells](const TTextSink& sink) { WriteCsv(cells, sink); });
         } else {
-            SaveXlsxFile(path, table);
+            SaveXlsxFile(path, cells);
         }
+    };
+    m_model.BeginReading();
+    const auto endReading = qScopeGuard([this] { m_model.EndReading(); });
+    try {
+        const QString label = QStringLiteral("正在匯出 %1 列到「%2」…").arg(table.Rows.size()).arg(QFileInfo(path).fileName());
+        if (!RunWithProgress(window(), label, table.Rows.size(), write)) return false;
     } catch (const TFileError& error) {
         errors.ShowError(title, QStringLiteral("無法寫入「%1」:%2").arg(error.Path, error.Reason));
         return false;
