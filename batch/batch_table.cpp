@@ -106,8 +106,9 @@ std::string NoteText(const TCardReading& reading)
     case TReadingNote::None: return {};
     case TReadingNote::GroupedDigits: return "由千分位分隔的數字讀出";
     case TReadingNote::SampleCard: return "樣本卡:主視窗沒有輸入或超出範圍時轉換的預設卡號,可能不是刷卡";
+    case TReadingNote::BareHex: return "讀成16進位 (含A–F的8或10位數)";
     case TReadingNote::UnknownForm:
-        return "可讀的寫法:卡號 (0012345678、$BC614E)、場碼,卡號 (188,24910)、兩段5碼 (00188:24910)、"
+        return "可讀的寫法:卡號 (0012345678、$BC614E、00BC614E)、場碼,卡號 (188,24910)、兩段5碼 (00188:24910)、"
                "飛麒兩段5碼 (20065,48128)、千分位 (12,345,678)";
     }
     return {};

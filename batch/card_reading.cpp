@@ -181,10 +181,27 @@ TCardReading UnknownForm()
     return reading;
 }
 
+// Hex as cards and tags print it, with no "$": a 4-byte UID in 8 digits, an
+// EM4100 ID in 10, a 7-byte UID in 14 (beyond the largest card), and a
+// letter among them, or it would be decimal.
+std::optional<TCardReading> BareHex(std::string_view text)
+{
+    if (text.size() != 8 && text.size() != 10 && text.size() != 14) return std::nullopt;
+    if (!std::all_of(text.begin(), text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }) ||
+        IsDigits(text)) {
+        return std::nullopt;
+    }
+    std::int64_t value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value, 16);
+    TCardReading reading = value > CardValueLimit ? OutOfRange() : Converted(value);
+    reading.Note = TReadingNote::BareHex;
+    return reading;
+}
+
 TCardReading WholeCard(std::string_view text)
 {
     const auto value = ParseInteger(text);
-    if (!value) return UnknownForm();
+    if (!value) return BareHex(text).value_or(UnknownForm());
     if (*value < 0 || *value > CardValueLimit) return OutOfRange();
     return Converted(*value);
 }

@@ -26,6 +26,7 @@ enum class TReadingNote {
     GroupedDigits, // "1,234,567,890": thousands separators left out
     SampleCard,    // the main window's log line for the card it converts when given none
     UnknownForm,   // not a number: which forms a card is read in
+    BareHex,       // "0A004D7603": hex digits with a letter, as EM4100 IDs and UIDs are printed
 };
 
 struct TCardReading {
@@ -49,6 +50,9 @@ struct TCardReading {
 //   reversed as 飛麒 prints them, "53762,38473") is read as that form, and so is the main window's own log line ("1234567890  轉成
 //   18838:00722", by its halves), a note typed after it or not;
 // - digits grouped by threes ("1,234,567,890", "12 345 678") are the number;
+// - 8, 10 or 14 hex digits with a letter among them ("0A004D7603", an
+//   EM4100 ID; "04A3C6CA", a UID) are hex without its "$"; digits alone are
+//   decimal; a 7-byte UID is beyond the largest card;
 // - two short numbers apart by a comma in none of these forms ("12345,678")
 //   are not a card;
 // - otherwise a tab- or comma-separated line is read by its first field.

@@ -59,7 +59,9 @@ const TTransformRule Rules[] = {
          return bits == 32 && ((a & 0xFFFF) << 16 | a >> 16) == b && a != b;
      }},
     {"shifted", "差一個位元,控制器的數字是兩倍:讀卡機和控制器的韋根位數不同(例如W34讀卡機接在W26輸入)",
-     [](std::uint64_t a, std::uint64_t b, int bits) { return b >> 1 == (a & Mask(bits - 1)) && b != 0; }},
+     [](std::uint64_t a, std::uint64_t b, int bits) { return b == (a << 1 & Mask(bits)) && b != 0; }},
+    {"shifted+1", "差一個位元,控制器的數字是兩倍再加一:多讀進了一個值為1的位元(例如把結尾的同位位元當成資料)",
+     [](std::uint64_t a, std::uint64_t b, int bits) { return b == ((a << 1 | 1) & Mask(bits)); }},
     {"shifted", "差一個位元,控制器的數字是一半:讀卡機和控制器的韋根位數不同(例如W26讀卡機接在W34輸入)",
      [](std::uint64_t a, std::uint64_t b, int) { return a >> 1 == b && a > 1; }},
 };
