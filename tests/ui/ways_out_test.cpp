@@ -1,5 +1,6 @@
 #include "window_fixture.h"
 
+#include "session/batch_table_model.h"
 #include "ui/batch/batch_window.h"
 #include "ui/uhf/uhf_window.h"
 
@@ -14,6 +15,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -76,6 +78,11 @@ TEST_F(WaysOutTest, AScanMadeWhileAListLoadsIsAskedAboutOnEndingAndOnClearing)
 {
     QTemporaryDir folder;
     TBatchWindow& batch = OpenBatchWindow();
+    // The list stays waiting however fast this machine reads it: its rows
+    // wait as they do behind an export.
+    TBatchTableModel& cards = session.Cards();
+    cards.BeginReading();
+    const auto endReading = qScopeGuard([&cards] { cards.EndReading(); });
     batch.OpenFile(LargeList(folder));
     Scan(batch, QStringLiteral("42"));
     ASSERT_TRUE(batch.IsLoading());
