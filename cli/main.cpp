@@ -7,8 +7,10 @@
 #include "cli/platform/console.h"
 #include "cli/platform/utf8_locale.h"
 #include "cli/standard_streams.h"
+#include "translations/language.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <cstdio>
 #include <new>
@@ -78,6 +80,7 @@ int main(int argc, char* argv[])
     using namespace cardcode;
     UseUtf8Locale();
     QCoreApplication application(argc, argv);
+    SpeakLanguage(LanguageToSpeak(ChosenLanguage(), QLocale::system().uiLanguages()));
     PrepareConsole();
     try {
         const TArguments arguments = ParseArguments(QCoreApplication::arguments());

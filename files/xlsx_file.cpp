@@ -3,6 +3,7 @@
 #include "files/platform/narrow_path.h"
 #include "files/saved_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -34,7 +35,7 @@ std::unique_ptr<QTemporaryDir> NarrowScratchFolder(const QString& path, std::str
             }
         }
     }
-    throw TFileError(path, QStringLiteral("暫存資料夾「%1」的名稱含有系統字碼頁沒有的字,無法建立 Excel 檔")
+    throw TFileError(path, QCoreApplication::translate("cardcode::TXlsxFile", "暫存資料夾「%1」的名稱含有系統字碼頁沒有的字,無法建立 Excel 檔")
                                .arg(QDir::toNativeSeparators(scratch->path())));
 }
 
@@ -47,7 +48,7 @@ void SaveWorkbook(const QString& path, const Table& table)
     const std::string failure = WriteXlsx(table, scratchName + "/cards.xlsx", scratchName);
     // The workbook is made in the temporary folder, whose disk may be another.
     if (failure == DiskFullReason) {
-        throw TFileError(path, QStringLiteral("暫存資料夾「%1」%2")
+        throw TFileError(path, QCoreApplication::translate("cardcode::TXlsxFile", "暫存資料夾「%1」%2")
                                    .arg(QDir::toNativeSeparators(QDir::tempPath()), QString::fromStdString(failure)));
     }
     if (!failure.empty()) throw TFileError(path, QString::fromStdString(failure));

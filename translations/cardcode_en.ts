@@ -1,0 +1,921 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="zh_TW">
+<context>
+    <name>TFRMTEST</name>
+    <message>
+        <source>  T O :  c a r d c o d e  R F I D 轉 碼 工 具</source>
+        <translation>  T O :  cardcode  RFID card code converter</translation>
+    </message>
+    <message>
+        <source>Z9機讀卡器輸入</source>
+        <translation>Z9 reader input</translation>
+    </message>
+    <message>
+        <source>ABA碼</source>
+        <translation>ABA code</translation>
+    </message>
+    <message>
+        <source>SOCA八碼</source>
+        <translation>SOCA 8 digits</translation>
+    </message>
+    <message>
+        <source>可依客戶需求,客製調釋各種碼輸出記錄</source>
+        <translation>Other codes and logs made to order</translation>
+    </message>
+    <message>
+        <source>base 3：輸入的數字，三進位</source>
+        <translation>base 3: the number typed, in base 3</translation>
+    </message>
+    <message>
+        <source>SOYAL門禁機</source>
+        <translation>SOYAL</translation>
+    </message>
+    <message>
+        <source>飛麒門禁機</source>
+        <translation>Feiqi</translation>
+    </message>
+    <message>
+        <source>base 10：輸入的數字，十進位</source>
+        <translation>base 10: the number typed, in decimal</translation>
+    </message>
+    <message>
+        <source>使用專用讀卡器可快速連續輸入</source>
+        <translation>A USB reader types cards one after another</translation>
+    </message>
+    <message>
+        <source>base N：輸入的數字，以右上小欄指定的進位表示</source>
+        <translation>base N: the number typed, in the base set top right</translation>
+    </message>
+    <message>
+        <source>cardcode 開源專案 製作</source>
+        <translation>by the cardcode open-source project</translation>
+    </message>
+    <message>
+        <source>A8電腦簡易碼:</source>
+        <translation>A8 base 36:</translation>
+    </message>
+    <message>
+        <source>base 36：輸入的數字，三十六進位的電腦簡易碼</source>
+        <translation>base 36: the number typed, in base 36</translation>
+    </message>
+    <message>
+        <source>base 36 電腦簡易碼</source>
+        <translation>base 36 code</translation>
+    </message>
+    <message>
+        <source>A1手機碼:</source>
+        <translation>A1 phone:</translation>
+    </message>
+    <message>
+        <source>reversed：位元組反轉的 16 進位，手機 NFC App 讀出的卡號</source>
+        <translation>reversed: hex with the bytes reversed, as a phone NFC app reads the card</translation>
+    </message>
+    <message>
+        <source>reversed 16 進位</source>
+        <translation>reversed hex</translation>
+    </message>
+    <message>
+        <source>統計:</source>
+        <translation>Count:</translation>
+    </message>
+    <message>
+        <source>轉換___次</source>
+        <translation>Conv ___</translation>
+    </message>
+    <message>
+        <source>重覆___次</source>
+        <translation>Rep ___</translation>
+    </message>
+    <message>
+        <source>有效___次</source>
+        <translation>Valid ___</translation>
+    </message>
+    <message>
+        <source>A2反碼10D:</source>
+        <translation>A2 rev 10D:</translation>
+    </message>
+    <message>
+        <source>reversed 8H10D：位元組反轉後的 10 位十進位碼</source>
+        <translation>reversed 8H10D: 10 decimal digits of the reversed bytes</translation>
+    </message>
+    <message>
+        <source>A3卡威門禁機:</source>
+        <translation>A3 Kawei:</translation>
+    </message>
+    <message>
+        <source>6H8D：低 24 位元的 8 位十進位碼</source>
+        <translation>6H8D: the low 24 bits in 8 decimal digits</translation>
+    </message>
+    <message>
+        <source>6H8D 八碼</source>
+        <translation>6H8D 8 digits</translation>
+    </message>
+    <message>
+        <source>A4反碼8D1:</source>
+        <translation>A4 rev 8D1:</translation>
+    </message>
+    <message>
+        <source>20 位元碼：8H10D 的最後 5 個 16 進位數字，8 位十進位</source>
+        <translation>20-bit code: the last 5 hex digits of 8H10D, in 8 decimal digits</translation>
+    </message>
+    <message>
+        <source>20 位元八碼</source>
+        <translation>20-bit 8 digits</translation>
+    </message>
+    <message>
+        <source>A5反碼8D2:</source>
+        <translation>A5 rev 8D2:</translation>
+    </message>
+    <message>
+        <source>reversed 20 位元碼：位元組反轉後最後 5 個 16 進位數字，8 位十進位</source>
+        <translation>reversed 20-bit code: the last 5 hex digits after reversing the bytes, in 8 decimal digits</translation>
+    </message>
+    <message>
+        <source>reversed 20 位元八碼</source>
+        <translation>reversed 20-bit 8 digits</translation>
+    </message>
+    <message>
+        <source>A6反推碼用:</source>
+        <translation>A6 split hex:</translation>
+    </message>
+    <message>
+        <source>反推碼：8H10D 的前 5 位與後 5 位各轉成 16 進位</source>
+        <translation>split code: the first and last 5 digits of 8H10D, each in hex</translation>
+    </message>
+    <message>
+        <source>反推碼 16 進位</source>
+        <translation>split hex</translation>
+    </message>
+    <message>
+        <source>A7反推碼用:</source>
+        <translation>A7 split dec:</translation>
+    </message>
+    <message>
+        <source>反推碼：上一列 16 進位讀回的十進位</source>
+        <translation>split code: the line above read back as decimal</translation>
+    </message>
+    <message>
+        <source>反推碼十進位</source>
+        <translation>split decimal</translation>
+    </message>
+    <message>
+        <source>卡號輸入：讀卡器或鍵盤輸入卡號後按 Enter</source>
+        <translation>Card number: type it or scan it, then Enter</translation>
+    </message>
+    <message>
+        <source>卡號輸入</source>
+        <translation>Card number</translation>
+    </message>
+    <message>
+        <source>讀卡狀態：已輸入的卡號；超出 12 位 16 進位時顯示錯誤</source>
+        <translation>Reading: the card number typed; an error past 12 hex digits</translation>
+    </message>
+    <message>
+        <source>讀卡狀態</source>
+        <translation>Reading</translation>
+    </message>
+    <message>
+        <source>輸入的數字,最多15碼 281474976710655</source>
+        <translation>Up to 15 digits: 281474976710655</translation>
+    </message>
+    <message>
+        <source>開始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>結束</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>8H10D：卡號低 32 位元的 10 位十進位碼 (ABA 碼)</source>
+        <translation>8H10D: the low 32 bits in 10 decimal digits (ABA code)</translation>
+    </message>
+    <message>
+        <source>8H10D 十碼</source>
+        <translation>8H10D 10 digits</translation>
+    </message>
+    <message>
+        <source>SOCA門禁機用的10碼</source>
+        <translation>SOCA 10 digits</translation>
+    </message>
+    <message>
+        <source>W26：設備碼 3 位, 卡號 5 位 (facility,card)</source>
+        <translation>W26: facility code, 3 digits, card number, 5 digits</translation>
+    </message>
+    <message>
+        <source>W26 設備碼,卡號</source>
+        <translation>W26 facility,card</translation>
+    </message>
+    <message>
+        <source>常用的碼數</source>
+        <translation>Most used</translation>
+    </message>
+    <message>
+        <source>W34 / 5.5：高 16 位元:低 16 位元</source>
+        <translation>W34 / 5.5: high 16 bits:low 16 bits</translation>
+    </message>
+    <message>
+        <source>W34 5.5 碼</source>
+        <translation>W34 5.5 code</translation>
+    </message>
+    <message>
+        <source>唯讀組碼:唯讀卡號</source>
+        <translation>Group:card</translation>
+    </message>
+    <message>
+        <source>reversed 5.5：位元組反轉後的高,低 16 位元</source>
+        <translation>reversed 5.5: high and low 16 bits after reversing the bytes</translation>
+    </message>
+    <message>
+        <source>reversed 5.5 碼</source>
+        <translation>reversed 5.5 code</translation>
+    </message>
+    <message>
+        <source>門禁機管理用號碼</source>
+        <translation>Controller number</translation>
+    </message>
+    <message>
+        <source>輸入長度：卡號文字的位元組數</source>
+        <translation>Input length: bytes in the card number typed</translation>
+    </message>
+    <message>
+        <source>輸入長度</source>
+        <translation>Input length</translation>
+    </message>
+    <message>
+        <source>base N：右方各欄以此進位表示，2 到 36</source>
+        <translation>base N: the fields on the right use this base, 2 to 36</translation>
+    </message>
+    <message>
+        <source>base N 的進位</source>
+        <translation>base of base N</translation>
+    </message>
+    <message>
+        <source>轉換記錄：每張卡一列，重覆的卡會回報並刪除</source>
+        <translation>Log: a line per card; a repeat is reported and removed</translation>
+    </message>
+    <message>
+        <source>轉換記錄</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>記錄:</source>
+        <translation>Log:</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>存檔</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>讀卡轉換</source>
+        <translation>Batch</translation>
+    </message>
+    <message>
+        <source>UHF轉換</source>
+        <translation>UHF</translation>
+    </message>
+    <message>
+        <source>加我LINE</source>
+        <translation>LINE</translation>
+    </message>
+    <message>
+        <source>網址</source>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <source>關於</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>離開</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>手機APP讀出的數字:</source>
+        <translation>Phone app:</translation>
+    </message>
+    <message>
+        <source>反碼10D:  </source>
+        <translation>Rev 10D:  </translation>
+    </message>
+    <message>
+        <source>卡威門禁機:</source>
+        <translation>Kawei:</translation>
+    </message>
+    <message>
+        <source>反碼8D1:</source>
+        <translation>Rev 8D1:</translation>
+    </message>
+    <message>
+        <source>反碼8D2:</source>
+        <translation>Rev 8D2:</translation>
+    </message>
+    <message>
+        <source>反推碼用:</source>
+        <translation>Split:</translation>
+    </message>
+    <message>
+        <source>電腦簡易碼:</source>
+        <translation>Base 36:</translation>
+    </message>
+</context>
+<context>
+    <name>cardcode::TBatchTableView</name>
+    <message>
+        <source>欄位</source>
+        <translation>Columns</translation>
+    </message>
+    <message>
+        <source>記憶體不足,無法複製這 %1 列;請改用匯出</source>
+        <translation>Not enough memory to copy these %1 rows; export them instead</translation>
+    </message>
+    <message>
+        <source>匯出</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>CSV (匯入門禁軟體) (*.csv);;Excel 活頁簿 (.xlsx) (*.xlsx)</source>
+        <translation>CSV (for access-control software) (*.csv);;Excel workbook (.xlsx) (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>無法寫入「%1」:%2</source>
+        <translation>Cannot write &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>記憶體不足,無法匯出這 %1 列;檔案沒有寫入</source>
+        <translation>Not enough memory to export these %1 rows; the file was not written</translation>
+    </message>
+</context>
+<context>
+    <name>cardcode::TBatchWindow</name>
+    <message>
+        <source>批次轉換 - RFID 轉碼工具</source>
+        <translation>Batch - RFID card code converter</translation>
+    </message>
+    <message>
+        <source>刷卡或輸入卡號:</source>
+        <translation>Scan or type a card:</translation>
+    </message>
+    <message>
+        <source>讀卡機刷卡即加入一列;也可貼上整份清單 (Ctrl+V)</source>
+        <translation>Each card scanned adds a row; or paste a whole list (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>讀取中:%p%</source>
+        <translation>Reading: %p%</translation>
+    </message>
+    <message>
+        <source>批次</source>
+        <translation>Batch</translation>
+    </message>
+    <message>
+        <source>開啟檔案</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>開啟檔案…</source>
+        <translation>Open file…</translation>
+    </message>
+    <message>
+        <source>依卡號欄開啟…</source>
+        <translation>Open by card column…</translation>
+    </message>
+    <message>
+        <source>開啟一份表格,先選出卡號在哪一欄</source>
+        <translation>Open a table, choosing first which column holds the cards</translation>
+    </message>
+    <message>
+        <source>貼上清單</source>
+        <translation>Paste list</translation>
+    </message>
+    <message>
+        <source>取用主視窗記錄</source>
+        <translation>Take main log</translation>
+    </message>
+    <message>
+        <source>最近的記錄</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>開啟最近的記錄…</source>
+        <translation>Open history…</translation>
+    </message>
+    <message>
+        <source>清空記錄…</source>
+        <translation>Empty history…</translation>
+    </message>
+    <message>
+        <source>最近的記錄…</source>
+        <translation>History…</translation>
+    </message>
+    <message>
+        <source>複製</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>匯出…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <source>欄位</source>
+        <translation>Columns</translation>
+    </message>
+    <message>
+        <source>只顯示需注意的列</source>
+        <translation>Only rows to check</translation>
+    </message>
+    <message>
+        <source>重覆、衝突、有歧義、未轉換的列與樣本卡</source>
+        <translation>Repeats, clashes, ambiguous and unconverted rows, and sample cards</translation>
+    </message>
+    <message>
+        <source>移除樣本卡</source>
+        <translation>Remove samples</translation>
+    </message>
+    <message>
+        <source>已移除樣本卡 %1 列</source>
+        <translation>Removed %1 sample card rows</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>開啟卡號清單</source>
+        <translation>Open a card list</translation>
+    </message>
+    <message>
+        <source>卡號清單 (*.txt *.csv);;所有檔案 (*)</source>
+        <translation>Card lists (*.txt *.csv);;All files (*)</translation>
+    </message>
+    <message>
+        <source>開啟卡號表格</source>
+        <translation>Open a card table</translation>
+    </message>
+    <message>
+        <source>表格 (*.csv *.txt);;所有檔案 (*)</source>
+        <translation>Tables (*.csv *.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>開啟最近的記錄</source>
+        <translation>Open history</translation>
+    </message>
+    <message>
+        <source>記錄 (*.txt)</source>
+        <translation>History (*.txt)</translation>
+    </message>
+    <message>
+        <source>沒有以前的記錄</source>
+        <translation>No earlier history</translation>
+    </message>
+    <message>
+        <source>清空記錄</source>
+        <translation>Empty history</translation>
+    </message>
+    <message>
+        <source>刪除以前 %1 個工作階段的記錄檔?本次的記錄會保留。
+%2</source>
+        <translation>Delete the history files of %1 earlier sessions? This session&apos;s history is kept.
+%2</translation>
+    </message>
+    <message>
+        <source>已刪除 %1 個記錄檔</source>
+        <translation>Deleted %1 history files</translation>
+    </message>
+    <message>
+        <source>這 %1 列還沒有匯出或複製。仍要清除?(它們仍保存在最近的記錄中)</source>
+        <translation>These %1 rows are not exported or copied yet. Clear them anyway? (They stay in the history.)</translation>
+    </message>
+    <message>
+        <source>已複製 %1 列</source>
+        <translation>Copied %1 rows</translation>
+    </message>
+    <message>
+        <source>已匯出到 %1</source>
+        <translation>Exported to %1</translation>
+    </message>
+    <message>
+        <source>卡號.csv</source>
+        <translation>cards.csv</translation>
+    </message>
+    <message>
+        <source>匯出全部 %1 列 (所有欄位)</source>
+        <translation>Export all %1 rows (every column)</translation>
+    </message>
+    <message>
+        <source>共 %1 列:已轉換 %2、超出範圍 %3、不是數字 %4、有歧義 %5;重覆 %6、衝突 %7</source>
+        <translation>%1 rows: %2 converted, %3 out of range, %4 not a number, %5 ambiguous; %6 repeats, %7 clashes</translation>
+    </message>
+</context>
+<context>
+    <name>cardcode::TColumnPicker</name>
+    <message>
+        <source>卡號在哪一欄 - %1</source>
+        <translation>Which column holds the cards - %1</translation>
+    </message>
+    <message>
+        <source>第 %1 欄</source>
+        <translation>Column %1</translation>
+    </message>
+    <message>
+        <source>清單的前幾行 (第一行若不是卡號,就當作表頭,不轉換):</source>
+        <translation>The first lines of the list (a first line that is not a card is the header, not converted):</translation>
+    </message>
+    <message>
+        <source>卡號在:</source>
+        <translation>Cards in:</translation>
+    </message>
+</context>
+<context>
+    <name>cardcode::TFRMTEST</name>
+    <message>
+        <source>關於 RFID 轉碼工具</source>
+        <translation>About the RFID card code converter</translation>
+    </message>
+    <message>
+        <source>RFID 轉碼工具 (cardcode) %1
+
+把門禁卡號轉成門禁機、管理軟體與手機 App 使用的格式。
+Converts RFID card numbers into the formats access-control devices expect.
+
+授權 Licence: MIT
+Qt %2</source>
+        <translation>RFID card code converter (cardcode) %1
+
+Converts RFID card numbers into the formats access-control devices, their software and phone apps expect.
+
+Licence: MIT
+Qt %2</translation>
+    </message>
+    <message>
+        <source>批次轉換中有 %1 列</source>
+        <translation>Batch holds %1 rows that are</translation>
+    </message>
+    <message>
+        <source>UHF轉換中有 %1 個標籤</source>
+        <translation>UHF holds %1 tags that are</translation>
+    </message>
+    <message>
+        <source>批次轉換中有 %1 列、UHF轉換中有 %2 個標籤</source>
+        <translation>Batch holds %1 rows and UHF %2 tags that are</translation>
+    </message>
+    <message>
+        <source>結束</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>匯出會寫入全部的列與欄位,不論表格現在顯示哪些。</source>
+        <translation>Export writes every row and column, whatever the table shows now.</translation>
+    </message>
+    <message>
+        <source>匯出</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>不儲存</source>
+        <translation>Don&apos;t save</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>存檔</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>記錄.txt</source>
+        <translation>log.txt</translation>
+    </message>
+    <message>
+        <source>文字檔 (*.txt);;所有檔案 (*)</source>
+        <translation>Text files (*.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>無法寫入「%1」:%2</source>
+        <translation>Cannot write &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>%1還沒有匯出或複製。結束前要匯出嗎?</source>
+        <translation>%1 not exported or copied yet. Export them before closing?</translation>
+    </message>
+</context>
+<context>
+    <name>cardcode::THistoryFile</name>
+    <message>
+        <source>無法建立這個資料夾 (沒有權限,或路徑不能用)</source>
+        <translation>Cannot create this folder (no permission, or the path cannot be used)</translation>
+    </message>
+    <message>
+        <source>無法在這個資料夾寫入 (沒有權限)</source>
+        <translation>Cannot write in this folder (no permission)</translation>
+    </message>
+</context>
+<context>
+    <name>cardcode::TSavedFile</name>
+    <message>
+        <source>檔案太大,無法整份讀入</source>
+        <translation>The file is too large to read whole</translation>
+    </message>
+    <message>
+        <source>這個位置是唯讀的,無法寫入 (%1)</source>
+        <translation>This place is read-only and cannot be written (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>cardcode::TSession</name>
+    <message>
+        <source>記憶體不足,無法讀入整份清單</source>
+        <translation>Not enough memory to read the whole list</translation>
+    </message>
+    <message>
+        <source>清單是空的,沒有卡號</source>
+        <translation>The list is empty: no card numbers</translation>
+    </message>
+    <message>
+        <source>不是文字清單 (含有二進位資料),未讀入</source>
+        <translation>Not a text list (it holds binary data); not read</translation>
+    </message>
+    <message>
+        <source>記錄的表頭與重覆報告 %1 行不是卡號,未取用</source>
+        <translation>%1 lines of the log (its header and repeat reports) are not cards; not taken</translation>
+    </message>
+    <message>
+        <source>記錄中的 UHF 標籤 %1 行未取用 (請在 UHF轉換 開啟)</source>
+        <translation>%1 UHF tag lines of the history not taken (open them in UHF)</translation>
+    </message>
+    <message>
+        <source>這份記錄中沒有 UHF 標籤</source>
+        <translation>This history holds no UHF tags</translation>
+    </message>
+    <message>
+        <source>掃描</source>
+        <translation>Scanned</translation>
+    </message>
+    <message>
+        <source>貼上%1</source>
+        <translation>Paste %1</translation>
+    </message>
+    <message>
+        <source>記錄</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>無法讀取「%1」:%2</source>
+        <translation>Cannot read &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>記憶體不足,無法再加入「%1」的卡號</source>
+        <translation>Not enough memory to add more cards from &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>第一行「%1」是表頭,未轉換</source>
+        <translation>The first line, &quot;%1&quot;, is the header: not converted</translation>
+    </message>
+    <message>
+        <source>卡號取自第 %1 欄</source>
+        <translation>Cards taken from column %1</translation>
+    </message>
+    <message>
+        <source>,表頭未轉換</source>
+        <translation>; the header is not converted</translation>
+    </message>
+    <message>
+        <source>記憶體不足,無法以新的設定重讀標籤;標籤仍在記錄中</source>
+        <translation>Not enough memory to read the tags again with the new settings; the tags are still in the history</translation>
+    </message>
+    <message>
+        <source>無法寫入記錄檔「%1」:%2。卡號仍在視窗中,請記得匯出或存檔</source>
+        <translation>Cannot write the history file &quot;%1&quot;: %2. The cards are still in the window: remember to export or save them</translation>
+    </message>
+</context>
+<context>
+    <name>cardcode::TUhfWindow</name>
+    <message>
+        <source>UHF轉換 - RFID 轉碼工具</source>
+        <translation>UHF - RFID card code converter</translation>
+    </message>
+    <message>
+        <source>UHF標籤</source>
+        <translation>UHF tags</translation>
+    </message>
+    <message>
+        <source>韋根框</source>
+        <translation>Wiegand frames</translation>
+    </message>
+    <message>
+        <source>比對</source>
+        <translation>Match</translation>
+    </message>
+    <message>
+        <source>去掉前面的PC字組</source>
+        <translation>Drop the PC word</translation>
+    </message>
+    <message>
+        <source>讀卡機送出 PC+EPC 時,前面多出的4位16進位</source>
+        <translation>The 4 extra hex digits in front when the reader sends PC+EPC</translation>
+    </message>
+    <message>
+        <source>起始位元組</source>
+        <translation>Start byte</translation>
+    </message>
+    <message>
+        <source>不勾選:取最後3個(W26)和最後4個(W34)位元組,讀卡機的預設</source>
+        <translation>Unticked: the last 3 (W26) and last 4 (W34) bytes, the readers&apos; default</translation>
+    </message>
+    <message>
+        <source>第 </source>
+        <translation>byte </translation>
+    </message>
+    <message>
+        <source> 個 (從1算起)</source>
+        <translation> (from 1)</translation>
+    </message>
+    <message>
+        <source>位元組反序</source>
+        <translation>Reverse bytes</translation>
+    </message>
+    <message>
+        <source>位元反相 (D0/D1對調)</source>
+        <translation>Invert bits (D0/D1 swapped)</translation>
+    </message>
+    <message>
+        <source>掃描或輸入標籤的16進位 (EPC),按 Enter 加入</source>
+        <translation>Scan or type a tag&apos;s hex (EPC), Enter adds it</translation>
+    </message>
+    <message>
+        <source>開啟檔案…</source>
+        <translation>Open file…</translation>
+    </message>
+    <message>
+        <source>開啟標籤清單</source>
+        <translation>Open a tag list</translation>
+    </message>
+    <message>
+        <source>標籤清單 (*.txt *.csv);;所有檔案 (*)</source>
+        <translation>Tag lists (*.txt *.csv);;All files (*)</translation>
+    </message>
+    <message>
+        <source>複製</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>匯出…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <source>UHF標籤.csv</source>
+        <translation>uhf-tags.csv</translation>
+    </message>
+    <message>
+        <source>欄位</source>
+        <translation>Columns</translation>
+    </message>
+    <message>
+        <source>只顯示需注意的列</source>
+        <translation>Only rows to check</translation>
+    </message>
+    <message>
+        <source>重覆、衝突與不是標籤的列</source>
+        <translation>Repeats, clashes and rows that are no tag</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>韋根框:二進位數字,或16進位加位元數,如 2F623AE/26;按 Enter 解碼</source>
+        <translation>Wiegand frame: binary digits, or hex and the bit count, e.g. 2F623AE/26; Enter decodes</translation>
+    </message>
+    <message>
+        <source>編碼</source>
+        <translation>Encode</translation>
+    </message>
+    <message>
+        <source>格式</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>場碼</source>
+        <translation>Facility code</translation>
+    </message>
+    <message>
+        <source>卡號</source>
+        <translation>Card number</translation>
+    </message>
+    <message>
+        <source>解碼:每種位數相同、同位檢查相符的格式都列出</source>
+        <translation>Decode: every format of that bit count whose parity holds</translation>
+    </message>
+    <message>
+        <source>讀卡機、標籤或卡片上的號碼</source>
+        <translation>The number on the reader, the tag or the card</translation>
+    </message>
+    <message>
+        <source>控制器或軟體顯示的號碼</source>
+        <translation>The number the controller or its software shows</translation>
+    </message>
+    <message>
+        <source>卡片這邊</source>
+        <translation>Card side</translation>
+    </message>
+    <message>
+        <source>控制器這邊</source>
+        <translation>Controller side</translation>
+    </message>
+    <message>
+        <source>這 %1 個標籤還沒有匯出或複製。仍要清除?(它們仍保存在最近的記錄中)</source>
+        <translation>These %1 tags are not exported or copied yet. Clear them anyway? (They stay in the history.)</translation>
+    </message>
+    <message>
+        <source>共 %1 列:標籤 %2、不是標籤 %3;重覆 %4、衝突 %5</source>
+        <translation>%1 rows: %2 tags, %3 no tag; %4 repeats, %5 clashes</translation>
+    </message>
+    <message>
+        <source>位元組對照:加入標籤後顯示讀卡機送出的位元組</source>
+        <translation>Bytes: once a tag is added, the bytes the reader sends show here</translation>
+    </message>
+    <message>
+        <source>位元組對照 (藍底:W34 的4個位元組;粗體:W26 的3個位元組):</source>
+        <translation>Bytes (blue: the 4 bytes of W34; bold: the 3 bytes of W26):</translation>
+    </message>
+    <message>
+        <source>已複製 %1 列</source>
+        <translation>Copied %1 rows</translation>
+    </message>
+    <message>
+        <source>已匯出到 %1</source>
+        <translation>Exported to %1</translation>
+    </message>
+    <message>
+        <source>匯出全部 %1 個標籤 (所有欄位)</source>
+        <translation>Export all %1 tags (every column)</translation>
+    </message>
+    <message>
+        <source>格式 (format)</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>場碼 (facility)</source>
+        <translation>Facility code</translation>
+    </message>
+    <message>
+        <source>卡號 (card)</source>
+        <translation>Card number</translation>
+    </message>
+    <message>
+        <source>同位檢查 (parity)</source>
+        <translation>Parity</translation>
+    </message>
+    <message>
+        <source>相符</source>
+        <translation>holds</translation>
+    </message>
+    <message>
+        <source>韋根框「%1」的解讀</source>
+        <translation>Readings of the Wiegand frame &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>請輸入十進位的場碼和卡號</source>
+        <translation>Type the facility code and the card number in decimal</translation>
+    </message>
+    <message>
+        <source>找不到能把第一個號碼變成第二個的轉換。兩個號碼對照:
+
+</source>
+        <translation>No transform takes the first number to the second. The two side by side:
+
+</translation>
+    </message>
+    <message>
+        <source>16進位  %1
+        %2
+
+二進位  %3
+        %4
+</source>
+        <translation>hex     %1
+        %2
+
+binary  %3
+        %4
+</translation>
+    </message>
+</context>
+<context>
+    <name>cardcode::TXlsxFile</name>
+    <message>
+        <source>暫存資料夾「%1」的名稱含有系統字碼頁沒有的字,無法建立 Excel 檔</source>
+        <translation>The temporary folder &quot;%1&quot; has a name with characters the system code page lacks: cannot make the Excel file</translation>
+    </message>
+    <message>
+        <source>暫存資料夾「%1」%2</source>
+        <translation>Temporary folder &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+</TS>
