@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>ABA碼</source>
-        <translation>ABA code</translation>
+        <translation>ABA</translation>
     </message>
     <message>
         <source>SOCA八碼</source>
-        <translation>SOCA 8 digits</translation>
+        <translation>SOCA 8D</translation>
     </message>
     <message>
         <source>可依客戶需求,客製調釋各種碼輸出記錄</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>cardcode 開源專案 製作</source>
-        <translation>by the cardcode open-source project</translation>
+        <translation>cardcode open source</translation>
     </message>
     <message>
         <source>A8電腦簡易碼:</source>
@@ -322,6 +322,169 @@
     <message>
         <source>電腦簡易碼:</source>
         <translation>Base 36:</translation>
+    </message>
+</context>
+<context>
+    <name>batch</name>
+    <message>
+        <source>來源</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>行</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>輸入</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>狀態</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>讀法</source>
+        <translation>Read as</translation>
+    </message>
+    <message>
+        <source>標記</source>
+        <translation>Flags</translation>
+    </message>
+    <message>
+        <source>卡號</source>
+        <translation>Card number</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>第%1行</source>
+        <translation>line %1</translation>
+    </message>
+    <message>
+        <source>已轉換</source>
+        <translation>converted</translation>
+    </message>
+    <message>
+        <source>超出範圍</source>
+        <translation>out of range</translation>
+    </message>
+    <message>
+        <source>不是數字</source>
+        <translation>not a number</translation>
+    </message>
+    <message>
+        <source>有歧義</source>
+        <translation>ambiguous</translation>
+    </message>
+    <message>
+        <source>整數</source>
+        <translation>integer</translation>
+    </message>
+    <message>
+        <source>場碼,卡號 (只知低24位元)</source>
+        <translation>facility,card (low 24 bits known)</translation>
+    </message>
+    <message>
+        <source>兩段5碼 (只知低32位元)</source>
+        <translation>two 5-digit halves (low 32 bits known)</translation>
+    </message>
+    <message>
+        <source>由千分位分隔的數字讀出</source>
+        <translation>read from digits grouped in thousands</translation>
+    </message>
+    <message>
+        <source>樣本卡:主視窗沒有輸入或超出範圍時轉換的預設卡號,可能不是刷卡</source>
+        <translation>sample card: the default card the main window converts when nothing or nothing in range was typed; maybe not a scan</translation>
+    </message>
+    <message>
+        <source>重覆 %1 (就此寫法所知)</source>
+        <translation>repeats %1 (as far as this form shows)</translation>
+    </message>
+    <message>
+        <source>重覆 %1</source>
+        <translation>repeats %1</translation>
+    </message>
+    <message>
+        <source>衝突 %1 (%2)</source>
+        <translation>clashes with %1 (%2)</translation>
+    </message>
+    <message>
+        <source>每種門禁格式都相同</source>
+        <translation>the same in every access-control format</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>卡號16進位</source>
+        <translation>Card hex</translation>
+    </message>
+    <message>
+        <source>ABA碼</source>
+        <translation>ABA</translation>
+    </message>
+    <message>
+        <source>SOCA八碼</source>
+        <translation>SOCA 8D</translation>
+    </message>
+    <message>
+        <source>SOYAL門禁機</source>
+        <translation>SOYAL</translation>
+    </message>
+    <message>
+        <source>飛麒門禁機</source>
+        <translation>Feiqi</translation>
+    </message>
+    <message>
+        <source>手機APP讀出的數字</source>
+        <translation>Phone app</translation>
+    </message>
+    <message>
+        <source>反碼10D</source>
+        <translation>Reversed 10D</translation>
+    </message>
+    <message>
+        <source>卡威門禁機</source>
+        <translation>Kawei</translation>
+    </message>
+    <message>
+        <source>反碼8D1</source>
+        <translation>Low 20 bits 8D</translation>
+    </message>
+    <message>
+        <source>反碼8D2</source>
+        <translation>Reversed low 20 8D</translation>
+    </message>
+    <message>
+        <source>反推碼用16進位</source>
+        <translation>Split hex</translation>
+    </message>
+    <message>
+        <source>反推碼用10進位</source>
+        <translation>Split decimal</translation>
+    </message>
+    <message>
+        <source>W26場碼</source>
+        <translation>W26 facility code</translation>
+    </message>
+    <message>
+        <source>W26卡號</source>
+        <translation>W26 card number</translation>
+    </message>
+    <message>
+        <source>W26韋根框</source>
+        <translation>W26 frame</translation>
+    </message>
+    <message>
+        <source>W34韋根框</source>
+        <translation>W34 frame</translation>
+    </message>
+    <message>
+        <source>有歧義:卡號 %1 (寫成 %2) 或場碼,卡號 %3 (寫成 &quot;%3&quot;)</source>
+        <translation>ambiguous: card %1 (written %2) or facility,card %3 (written &quot;%3&quot;)</translation>
     </message>
 </context>
 <context>
@@ -916,6 +1079,106 @@ binary  %3
     <message>
         <source>暫存資料夾「%1」%2</source>
         <translation>Temporary folder &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>core</name>
+    <message>
+        <source>已輸入:%1</source>
+        <translation>Typed: %1</translation>
+    </message>
+    <message>
+        <source>錯誤:%1</source>
+        <translation>Error: %1</translation>
+    </message>
+</context>
+<context>
+    <name>log</name>
+    <message>
+        <source>轉換%1次</source>
+        <translation>Conv %1</translation>
+    </message>
+    <message>
+        <source>重覆x次</source>
+        <translation>Rep x</translation>
+    </message>
+</context>
+<context>
+    <name>uhf</name>
+    <message>
+        <source>W26位元組</source>
+        <translation>W26 bytes</translation>
+    </message>
+    <message>
+        <source>W26場碼,卡號</source>
+        <translation>W26 facility,card</translation>
+    </message>
+    <message>
+        <source>W26韋根框</source>
+        <translation>W26 frame</translation>
+    </message>
+    <message>
+        <source>W34位元組</source>
+        <translation>W34 bytes</translation>
+    </message>
+    <message>
+        <source>讀卡機設定</source>
+        <translation>Reader settings</translation>
+    </message>
+    <message>
+        <source>W26、W34</source>
+        <translation>W26, W34</translation>
+    </message>
+    <message>
+        <source>「%1」不是標籤:請寫它的十六進位數字,可用空格、「:」或「-」隔開</source>
+        <translation>&quot;%1&quot; is no tag: write its hex digits, apart or separated by spaces, &quot;:&quot; or &quot;-&quot;</translation>
+    </message>
+    <message>
+        <source>空的標籤</source>
+        <translation>empty tag</translation>
+    </message>
+    <message>
+        <source>「%1」的十六進位數字是奇數個:標籤是整個的位元組</source>
+        <translation>&quot;%1&quot; has an odd number of hex digits: a tag is whole bytes</translation>
+    </message>
+    <message>
+        <source>標籤的 PC 字之後沒有位元組</source>
+        <translation>no bytes after the tag&apos;s PC word</translation>
+    </message>
+    <message>
+        <source>標籤只有 %1 個位元組:W34 要取 4 個</source>
+        <translation>the tag has only %1 bytes: W34 takes 4</translation>
+    </message>
+    <message>
+        <source>標籤有 %1 個位元組:W34 無法從第 %2 個起取 4 個 (位元組從 1 算起)</source>
+        <translation>the tag has %1 bytes: W34 cannot take 4 from byte %2 (counted from 1)</translation>
+    </message>
+</context>
+<context>
+    <name>wiegand</name>
+    <message>
+        <source>HID 26位元</source>
+        <translation>HID 26-bit</translation>
+    </message>
+    <message>
+        <source>HID 34位元</source>
+        <translation>HID 34-bit</translation>
+    </message>
+    <message>
+        <source>HID Corporate 1000 35位元</source>
+        <translation>HID Corporate 1000 35-bit</translation>
+    </message>
+    <message>
+        <source>HID 37位元,只有卡號</source>
+        <translation>HID 37-bit, card number only</translation>
+    </message>
+    <message>
+        <source>HID 37位元,含場碼</source>
+        <translation>HID 37-bit with facility code</translation>
+    </message>
+    <message>
+        <source>HID Corporate 1000 48位元</source>
+        <translation>HID Corporate 1000 48-bit</translation>
     </message>
 </context>
 </TS>

@@ -325,6 +325,169 @@
     </message>
 </context>
 <context>
+    <name>batch</name>
+    <message>
+        <source>來源</source>
+        <translation>来源</translation>
+    </message>
+    <message>
+        <source>行</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>輸入</source>
+        <translation>输入</translation>
+    </message>
+    <message>
+        <source>狀態</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>讀法</source>
+        <translation>读法</translation>
+    </message>
+    <message>
+        <source>標記</source>
+        <translation>标记</translation>
+    </message>
+    <message>
+        <source>卡號</source>
+        <translation>卡号</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>第%1行</source>
+        <translation>第%1行</translation>
+    </message>
+    <message>
+        <source>已轉換</source>
+        <translation>已转换</translation>
+    </message>
+    <message>
+        <source>超出範圍</source>
+        <translation>超出范围</translation>
+    </message>
+    <message>
+        <source>不是數字</source>
+        <translation>不是数字</translation>
+    </message>
+    <message>
+        <source>有歧義</source>
+        <translation>有歧义</translation>
+    </message>
+    <message>
+        <source>整數</source>
+        <translation>整数</translation>
+    </message>
+    <message>
+        <source>場碼,卡號 (只知低24位元)</source>
+        <translation>设备码,卡号 (只知低24位)</translation>
+    </message>
+    <message>
+        <source>兩段5碼 (只知低32位元)</source>
+        <translation>两段5位 (只知低32位)</translation>
+    </message>
+    <message>
+        <source>由千分位分隔的數字讀出</source>
+        <translation>由千位分隔的数字读出</translation>
+    </message>
+    <message>
+        <source>樣本卡:主視窗沒有輸入或超出範圍時轉換的預設卡號,可能不是刷卡</source>
+        <translation>样本卡:主窗口没有输入或超出范围时转换的默认卡号,可能不是刷卡</translation>
+    </message>
+    <message>
+        <source>重覆 %1 (就此寫法所知)</source>
+        <translation>重复 %1 (就此写法所知)</translation>
+    </message>
+    <message>
+        <source>重覆 %1</source>
+        <translation>重复 %1</translation>
+    </message>
+    <message>
+        <source>衝突 %1 (%2)</source>
+        <translation>冲突 %1 (%2)</translation>
+    </message>
+    <message>
+        <source>每種門禁格式都相同</source>
+        <translation>每种门禁格式都相同</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>卡號16進位</source>
+        <translation>卡号十六进制</translation>
+    </message>
+    <message>
+        <source>ABA碼</source>
+        <translation>ABA码</translation>
+    </message>
+    <message>
+        <source>SOCA八碼</source>
+        <translation>SOCA八码</translation>
+    </message>
+    <message>
+        <source>SOYAL門禁機</source>
+        <translation>SOYAL门禁机</translation>
+    </message>
+    <message>
+        <source>飛麒門禁機</source>
+        <translation>飞麒门禁机</translation>
+    </message>
+    <message>
+        <source>手機APP讀出的數字</source>
+        <translation>手机APP读出的数字</translation>
+    </message>
+    <message>
+        <source>反碼10D</source>
+        <translation>反码10D</translation>
+    </message>
+    <message>
+        <source>卡威門禁機</source>
+        <translation>卡威门禁机</translation>
+    </message>
+    <message>
+        <source>反碼8D1</source>
+        <translation>反码8D1</translation>
+    </message>
+    <message>
+        <source>反碼8D2</source>
+        <translation>反码8D2</translation>
+    </message>
+    <message>
+        <source>反推碼用16進位</source>
+        <translation>反推码十六进制</translation>
+    </message>
+    <message>
+        <source>反推碼用10進位</source>
+        <translation>反推码十进制</translation>
+    </message>
+    <message>
+        <source>W26場碼</source>
+        <translation>W26设备码</translation>
+    </message>
+    <message>
+        <source>W26卡號</source>
+        <translation>W26卡号</translation>
+    </message>
+    <message>
+        <source>W26韋根框</source>
+        <translation>W26韦根帧</translation>
+    </message>
+    <message>
+        <source>W34韋根框</source>
+        <translation>W34韦根帧</translation>
+    </message>
+    <message>
+        <source>有歧義:卡號 %1 (寫成 %2) 或場碼,卡號 %3 (寫成 &quot;%3&quot;)</source>
+        <translation>有歧义:卡号 %1 (写成 %2) 或设备码,卡号 %3 (写成 &quot;%3&quot;)</translation>
+    </message>
+</context>
+<context>
     <name>cardcode::TBatchTableView</name>
     <message>
         <source>欄位</source>
@@ -917,6 +1080,106 @@ Qt %2</translation>
     <message>
         <source>暫存資料夾「%1」%2</source>
         <translation>临时文件夹“%1”%2</translation>
+    </message>
+</context>
+<context>
+    <name>core</name>
+    <message>
+        <source>已輸入:%1</source>
+        <translation>已输入:%1</translation>
+    </message>
+    <message>
+        <source>錯誤:%1</source>
+        <translation>错误:%1</translation>
+    </message>
+</context>
+<context>
+    <name>log</name>
+    <message>
+        <source>轉換%1次</source>
+        <translation>转换%1次</translation>
+    </message>
+    <message>
+        <source>重覆x次</source>
+        <translation>重复x次</translation>
+    </message>
+</context>
+<context>
+    <name>uhf</name>
+    <message>
+        <source>W26位元組</source>
+        <translation>W26字节</translation>
+    </message>
+    <message>
+        <source>W26場碼,卡號</source>
+        <translation>W26设备码,卡号</translation>
+    </message>
+    <message>
+        <source>W26韋根框</source>
+        <translation>W26韦根帧</translation>
+    </message>
+    <message>
+        <source>W34位元組</source>
+        <translation>W34字节</translation>
+    </message>
+    <message>
+        <source>讀卡機設定</source>
+        <translation>读卡器设置</translation>
+    </message>
+    <message>
+        <source>W26、W34</source>
+        <translation>W26、W34</translation>
+    </message>
+    <message>
+        <source>「%1」不是標籤:請寫它的十六進位數字,可用空格、「:」或「-」隔開</source>
+        <translation>“%1”不是标签:请写它的十六进制数字,可用空格、“:”或“-”隔开</translation>
+    </message>
+    <message>
+        <source>空的標籤</source>
+        <translation>空的标签</translation>
+    </message>
+    <message>
+        <source>「%1」的十六進位數字是奇數個:標籤是整個的位元組</source>
+        <translation>“%1”的十六进制数字是奇数个:标签是整字节的</translation>
+    </message>
+    <message>
+        <source>標籤的 PC 字之後沒有位元組</source>
+        <translation>标签的 PC 字之后没有字节</translation>
+    </message>
+    <message>
+        <source>標籤只有 %1 個位元組:W34 要取 4 個</source>
+        <translation>标签只有 %1 个字节:W34 要取 4 个</translation>
+    </message>
+    <message>
+        <source>標籤有 %1 個位元組:W34 無法從第 %2 個起取 4 個 (位元組從 1 算起)</source>
+        <translation>标签有 %1 个字节:W34 无法从第 %2 个起取 4 个 (字节从 1 算起)</translation>
+    </message>
+</context>
+<context>
+    <name>wiegand</name>
+    <message>
+        <source>HID 26位元</source>
+        <translation>HID 26位</translation>
+    </message>
+    <message>
+        <source>HID 34位元</source>
+        <translation>HID 34位</translation>
+    </message>
+    <message>
+        <source>HID Corporate 1000 35位元</source>
+        <translation>HID Corporate 1000 35位</translation>
+    </message>
+    <message>
+        <source>HID 37位元,只有卡號</source>
+        <translation>HID 37位,只有卡号</translation>
+    </message>
+    <message>
+        <source>HID 37位元,含場碼</source>
+        <translation>HID 37位,含设备码</translation>
+    </message>
+    <message>
+        <source>HID Corporate 1000 48位元</source>
+        <translation>HID Corporate 1000 48位</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #include "translations/language.h"
 
+#include "core/translatable.h"
+
 #include <QCoreApplication>
 #include <QSettings>
 #include <QTranslator>
@@ -8,13 +10,6 @@
 
 namespace cardcode {
 namespace {
-
-// The window and cardcode-convert alike, whatever names the program gave
-// its own application.
-QSettings CardcodeSettings()
-{
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("cardcode"), QStringLiteral("cardcode"));
-}
 
 const QString LanguageKey = QStringLiteral("language");
 
@@ -36,7 +31,7 @@ QList<TLanguageChoice> LanguageChoices()
 
 QString ChosenLanguage()
 {
-    const QString code = CardcodeSettings().value(LanguageKey).toString();
+    const QString code = QSettings().value(LanguageKey).toString();
     for (const TLanguageChoice& choice : LanguageChoices()) {
         if (choice.Code == code) return code;
     }
@@ -45,7 +40,7 @@ QString ChosenLanguage()
 
 void ChooseLanguage(const QString& code)
 {
-    QSettings settings = CardcodeSettings();
+    QSettings settings;
     if (code.isEmpty()) {
         settings.remove(LanguageKey);
     } else {
@@ -79,6 +74,10 @@ QString LanguageToSpeak(const QString& chosen, const QStringList& uiLanguages, b
 
 void SpeakLanguage(const QString& code)
 {
+    // The toolkit-free layers' texts pass through the same translation.
+    SetTextTranslator([](const char* context, const char* text) {
+        return QCoreApplication::translate(context, text).toStdString();
+    });
     std::unique_ptr<QTranslator>& installed = Installed();
     if (installed) QCoreApplication::removeTranslator(installed.get());
     installed.reset();

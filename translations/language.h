@@ -21,7 +21,7 @@ struct TLanguageChoice {
 QList<TLanguageChoice> LanguageChoices();
 
 // The language the operator chose (empty for the system's), kept in the
-// settings every cardcode program reads.
+// application's settings (cardcode-convert reads the window's).
 QString ChosenLanguage();
 void ChooseLanguage(const QString& code);
 

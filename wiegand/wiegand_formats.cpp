@@ -1,5 +1,7 @@
 #include "wiegand/wiegand_formats.h"
 
+#include "core/translatable.h"
+
 #include <algorithm>
 #include <bitset>
 #include <cctype>
@@ -9,17 +11,17 @@ namespace cardcode {
 // Layouts and parity masks as HID's format guides give them and public
 // format tables (Proxmark3's client/src/wiegand_formats.c) repeat them.
 const std::vector<TWiegandFormat> WiegandFormats = {
-    {"H10301", "W26", "HID 26位元", 26, {1, 8}, {9, 16},
+    {"H10301", "W26", CARDCODE_TEXT("wiegand", "HID 26位元"), 26, {1, 8}, {9, 16},
      {{0, false, 0x1FFE000}, {25, true, 0x1FFE}}},
-    {"H10306", "W34", "HID 34位元", 34, {1, 16}, {17, 16},
+    {"H10306", "W34", CARDCODE_TEXT("wiegand", "HID 34位元"), 34, {1, 16}, {17, 16},
      {{0, false, 0x1FFFE0000}, {33, true, 0x1FFFE}}},
-    {"C1k35s", "", "HID Corporate 1000 35位元", 35, {2, 12}, {14, 20},
+    {"C1k35s", "", CARDCODE_TEXT("wiegand", "HID Corporate 1000 35位元"), 35, {2, 12}, {14, 20},
      {{1, false, 0x1B6DB6DB6}, {34, true, 0x36DB6DB6C}, {0, true, 0x3FFFFFFFF}}},
-    {"H10302", "", "HID 37位元,只有卡號", 37, {0, 0}, {1, 35},
+    {"H10302", "", CARDCODE_TEXT("wiegand", "HID 37位元,只有卡號"), 37, {0, 0}, {1, 35},
      {{0, false, 0xFFFFC0000}, {36, true, 0x7FFFE}}},
-    {"H10304", "", "HID 37位元,含場碼", 37, {1, 16}, {17, 19},
+    {"H10304", "", CARDCODE_TEXT("wiegand", "HID 37位元,含場碼"), 37, {1, 16}, {17, 19},
      {{0, false, 0xFFFFC0000}, {36, true, 0x7FFFE}}},
-    {"C1k48s", "", "HID Corporate 1000 48位元", 48, {2, 22}, {24, 23},
+    {"C1k48s", "", CARDCODE_TEXT("wiegand", "HID Corporate 1000 48位元"), 48, {2, 22}, {24, 23},
      {{1, false, 0x1B6DB6DB6DB6}, {47, true, 0x36DB6DB6DB6C}, {0, true, 0x7FFFFFFFFFFF}}},
 };
 

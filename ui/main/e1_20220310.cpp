@@ -10,6 +10,7 @@
 #include "files/saved_file.h"
 #include "ui/cl_colors.h"
 #include "session/batch_table_model.h"
+#include "ui/main/about_box.h"
 #include "ui/main/code_displays.h"
 #include "ui/file_dialogs.h"
 #include "ui/on_screen.h"
@@ -322,15 +323,7 @@ void TFRMTEST::ediInKeyDown() {}
 void TFRMTEST::LINE1Click() {}
 void TFRMTEST::N2Click() {}
 
-void TFRMTEST::N1Click()
-{
-    QMessageBox::about(this, tr("關於 RFID 轉碼工具"),
-                       tr("RFID 轉碼工具 (cardcode) %1\n\n"
-                          "把門禁卡號轉成門禁機、管理軟體與手機 App 使用的格式。\n"
-                          "Converts RFID card numbers into the formats access-control devices expect.\n\n"
-                          "授權 Licence: MIT\nQt %2")
-                           .arg(QStringLiteral(CARDCODE_VERSION), QString::fromLatin1(qVersion())));
-}
+void TFRMTEST::N1Click() { ShowAboutBox(this); }
 
 TBatchWindow& TFRMTEST::BatchWindow()
 {

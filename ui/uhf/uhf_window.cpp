@@ -1,6 +1,7 @@
 #include "ui/uhf/uhf_window.h"
 
 #include "batch/text_table.h"
+#include "core/translatable.h"
 #include "files/utf8_text.h"
 #include "match/number_match.h"
 #include "session/batch_table_model.h"
@@ -227,7 +228,7 @@ QWidget* TUhfWindow::BuildFramesTab()
     m_format = new QComboBox;
     m_format->setObjectName(QStringLiteral("cmbFormat"));
     for (const TWiegandFormat& format : WiegandFormats) {
-        m_format->addItem(FromUtf8(std::string(format.Name) + "  " + std::string(format.Title)));
+        m_format->addItem(FromUtf8(std::string(format.Name) + "  " + TranslatedText("wiegand", std::string(format.Title).c_str())));
     }
     m_facility = new QLineEdit;
     m_facility->setObjectName(QStringLiteral("ediFacility"));
