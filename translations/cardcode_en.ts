@@ -1082,6 +1082,53 @@ binary  %3
     </message>
 </context>
 <context>
+    <name>cli</name>
+    <message>
+        <source>輸入 (input)</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>位元數 (bits)</source>
+        <translation>Bits</translation>
+    </message>
+    <message>
+        <source>16進位 (hex)</source>
+        <translation>Hex</translation>
+    </message>
+    <message>
+        <source>格式 (format)</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>場碼 (facility)</source>
+        <translation>Facility code</translation>
+    </message>
+    <message>
+        <source>卡號 (card)</source>
+        <translation>Card number</translation>
+    </message>
+    <message>
+        <source>問題 (problem)</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>二進位 (binary)</source>
+        <translation>Binary</translation>
+    </message>
+    <message>
+        <source>鍵 (key)</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>說明 (transform)</source>
+        <translation>Transform</translation>
+    </message>
+    <message>
+        <source>找不到能把第一個號碼變成第二個的轉換</source>
+        <translation>no transform takes the first number to the second</translation>
+    </message>
+</context>
+<context>
     <name>core</name>
     <message>
         <source>已輸入:%1</source>
@@ -1153,6 +1200,42 @@ binary  %3
         <source>標籤有 %1 個位元組:W34 無法從第 %2 個起取 4 個 (位元組從 1 算起)</source>
         <translation>the tag has %1 bytes: W34 cannot take 4 from byte %2 (counted from 1)</translation>
     </message>
+    <message>
+        <source>標籤 (tag)</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>W26位元組 (w26Bytes)</source>
+        <translation>W26 bytes</translation>
+    </message>
+    <message>
+        <source>W26場碼,卡號 (w26)</source>
+        <translation>W26 facility,card</translation>
+    </message>
+    <message>
+        <source>W26韋根框 (w26Frame)</source>
+        <translation>W26 frame</translation>
+    </message>
+    <message>
+        <source>W34位元組 (w34Bytes)</source>
+        <translation>W34 bytes</translation>
+    </message>
+    <message>
+        <source>W34卡號 (w34)</source>
+        <translation>W34 card number</translation>
+    </message>
+    <message>
+        <source>W34韋根框 (w34Frame)</source>
+        <translation>W34 frame</translation>
+    </message>
+    <message>
+        <source>標記 (flags)</source>
+        <translation>Flags</translation>
+    </message>
+    <message>
+        <source>問題 (error)</source>
+        <translation>Problem</translation>
+    </message>
 </context>
 <context>
     <name>wiegand</name>
@@ -1179,6 +1262,70 @@ binary  %3
     <message>
         <source>HID Corporate 1000 48位元</source>
         <translation>HID Corporate 1000 48-bit</translation>
+    </message>
+    <message>
+        <source>請寫二進位數字,或十六進位加上位元數,如 2F623AE/26</source>
+        <translation>write binary digits, or hex and the bit count, e.g. 2F623AE/26</translation>
+    </message>
+    <message>
+        <source>「%1」:「/」後的位元數須為 1 到 %2</source>
+        <translation>&quot;%1&quot;: the bit count after &quot;/&quot; must be 1 to %2</translation>
+    </message>
+    <message>
+        <source>「%1」:「/」前只能有十六進位數字</source>
+        <translation>&quot;%1&quot;: only hex digits may come before &quot;/&quot;</translation>
+    </message>
+    <message>
+        <source>「%1」:%2 超過 %3 位元</source>
+        <translation>&quot;%1&quot;: %2 is more than %3 bits</translation>
+    </message>
+    <message>
+        <source>「%1」不是韋根框:%2</source>
+        <translation>&quot;%1&quot; is no Wiegand frame: %2</translation>
+    </message>
+    <message>
+        <source>「%1」超過 %2 位元</source>
+        <translation>&quot;%1&quot; is more than %2 bits</translation>
+    </message>
+    <message>
+        <source>沒有韋根框:%1</source>
+        <translation>no Wiegand frame: %1</translation>
+    </message>
+    <message>
+        <source>第 %1–%2 位元</source>
+        <translation>bits %1–%2</translation>
+    </message>
+    <message>
+        <source>交錯的 %1 個位元</source>
+        <translation>%1 interleaved bits</translation>
+    </message>
+    <message>
+        <source>第 %1 位元的同位檢查不符 (奇同位,涵蓋%2)</source>
+        <translation>parity bit %1 does not hold (odd, over %2)</translation>
+    </message>
+    <message>
+        <source>第 %1 位元的同位檢查不符 (偶同位,涵蓋%2)</source>
+        <translation>parity bit %1 does not hold (even, over %2)</translation>
+    </message>
+    <message>
+        <source>%1 沒有場碼:只給卡號即可</source>
+        <translation>%1 has no facility code: give the card number only</translation>
+    </message>
+    <message>
+        <source>%1 需要場碼和卡號</source>
+        <translation>%1 needs a facility code and a card number</translation>
+    </message>
+    <message>
+        <source>場碼 %1 超出 %2 的範圍:0 到 %3</source>
+        <translation>facility code %1 is out of the range of %2: 0 to %3</translation>
+    </message>
+    <message>
+        <source>卡號 %1 超出 %2 的範圍:0 到 %3</source>
+        <translation>card number %1 is out of the range of %2: 0 to %3</translation>
+    </message>
+    <message>
+        <source>沒有 %1 位元的格式 (已知的長度:%2)</source>
+        <translation>no format of %1 bits (known lengths: %2)</translation>
     </message>
 </context>
 </TS>

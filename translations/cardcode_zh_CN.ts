@@ -1083,6 +1083,53 @@ Qt %2</translation>
     </message>
 </context>
 <context>
+    <name>cli</name>
+    <message>
+        <source>輸入 (input)</source>
+        <translation>输入 (input)</translation>
+    </message>
+    <message>
+        <source>位元數 (bits)</source>
+        <translation>位数 (bits)</translation>
+    </message>
+    <message>
+        <source>16進位 (hex)</source>
+        <translation>十六进制 (hex)</translation>
+    </message>
+    <message>
+        <source>格式 (format)</source>
+        <translation>格式 (format)</translation>
+    </message>
+    <message>
+        <source>場碼 (facility)</source>
+        <translation>设备码 (facility)</translation>
+    </message>
+    <message>
+        <source>卡號 (card)</source>
+        <translation>卡号 (card)</translation>
+    </message>
+    <message>
+        <source>問題 (problem)</source>
+        <translation>问题 (problem)</translation>
+    </message>
+    <message>
+        <source>二進位 (binary)</source>
+        <translation>二进制 (binary)</translation>
+    </message>
+    <message>
+        <source>鍵 (key)</source>
+        <translation>键 (key)</translation>
+    </message>
+    <message>
+        <source>說明 (transform)</source>
+        <translation>说明 (transform)</translation>
+    </message>
+    <message>
+        <source>找不到能把第一個號碼變成第二個的轉換</source>
+        <translation>找不到能把第一个号码变成第二个的转换</translation>
+    </message>
+</context>
+<context>
     <name>core</name>
     <message>
         <source>已輸入:%1</source>
@@ -1154,6 +1201,42 @@ Qt %2</translation>
         <source>標籤有 %1 個位元組:W34 無法從第 %2 個起取 4 個 (位元組從 1 算起)</source>
         <translation>标签有 %1 个字节:W34 无法从第 %2 个起取 4 个 (字节从 1 算起)</translation>
     </message>
+    <message>
+        <source>標籤 (tag)</source>
+        <translation>标签 (tag)</translation>
+    </message>
+    <message>
+        <source>W26位元組 (w26Bytes)</source>
+        <translation>W26字节 (w26Bytes)</translation>
+    </message>
+    <message>
+        <source>W26場碼,卡號 (w26)</source>
+        <translation>W26设备码,卡号 (w26)</translation>
+    </message>
+    <message>
+        <source>W26韋根框 (w26Frame)</source>
+        <translation>W26韦根帧 (w26Frame)</translation>
+    </message>
+    <message>
+        <source>W34位元組 (w34Bytes)</source>
+        <translation>W34字节 (w34Bytes)</translation>
+    </message>
+    <message>
+        <source>W34卡號 (w34)</source>
+        <translation>W34卡号 (w34)</translation>
+    </message>
+    <message>
+        <source>W34韋根框 (w34Frame)</source>
+        <translation>W34韦根帧 (w34Frame)</translation>
+    </message>
+    <message>
+        <source>標記 (flags)</source>
+        <translation>标记 (flags)</translation>
+    </message>
+    <message>
+        <source>問題 (error)</source>
+        <translation>问题 (error)</translation>
+    </message>
 </context>
 <context>
     <name>wiegand</name>
@@ -1180,6 +1263,70 @@ Qt %2</translation>
     <message>
         <source>HID Corporate 1000 48位元</source>
         <translation>HID Corporate 1000 48位</translation>
+    </message>
+    <message>
+        <source>請寫二進位數字,或十六進位加上位元數,如 2F623AE/26</source>
+        <translation>请写二进制数字,或十六进制加上位数,如 2F623AE/26</translation>
+    </message>
+    <message>
+        <source>「%1」:「/」後的位元數須為 1 到 %2</source>
+        <translation>“%1”:“/”后的位数须为 1 到 %2</translation>
+    </message>
+    <message>
+        <source>「%1」:「/」前只能有十六進位數字</source>
+        <translation>“%1”:“/”前只能有十六进制数字</translation>
+    </message>
+    <message>
+        <source>「%1」:%2 超過 %3 位元</source>
+        <translation>“%1”:%2 超过 %3 位</translation>
+    </message>
+    <message>
+        <source>「%1」不是韋根框:%2</source>
+        <translation>“%1”不是韦根帧:%2</translation>
+    </message>
+    <message>
+        <source>「%1」超過 %2 位元</source>
+        <translation>“%1”超过 %2 位</translation>
+    </message>
+    <message>
+        <source>沒有韋根框:%1</source>
+        <translation>没有韦根帧:%1</translation>
+    </message>
+    <message>
+        <source>第 %1–%2 位元</source>
+        <translation>第 %1–%2 位</translation>
+    </message>
+    <message>
+        <source>交錯的 %1 個位元</source>
+        <translation>交错的 %1 个位</translation>
+    </message>
+    <message>
+        <source>第 %1 位元的同位檢查不符 (奇同位,涵蓋%2)</source>
+        <translation>第 %1 位的校验不符 (奇校验,覆盖%2)</translation>
+    </message>
+    <message>
+        <source>第 %1 位元的同位檢查不符 (偶同位,涵蓋%2)</source>
+        <translation>第 %1 位的校验不符 (偶校验,覆盖%2)</translation>
+    </message>
+    <message>
+        <source>%1 沒有場碼:只給卡號即可</source>
+        <translation>%1 没有设备码:只给卡号即可</translation>
+    </message>
+    <message>
+        <source>%1 需要場碼和卡號</source>
+        <translation>%1 需要设备码和卡号</translation>
+    </message>
+    <message>
+        <source>場碼 %1 超出 %2 的範圍:0 到 %3</source>
+        <translation>设备码 %1 超出 %2 的范围:0 到 %3</translation>
+    </message>
+    <message>
+        <source>卡號 %1 超出 %2 的範圍:0 到 %3</source>
+        <translation>卡号 %1 超出 %2 的范围:0 到 %3</translation>
+    </message>
+    <message>
+        <source>沒有 %1 位元的格式 (已知的長度:%2)</source>
+        <translation>没有 %1 位的格式 (已知的长度:%2)</translation>
     </message>
 </context>
 </TS>
