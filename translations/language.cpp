@@ -74,14 +74,15 @@ QString LanguageToSpeak(const QString& chosen, const QStringList& uiLanguages, b
 
 void SpeakLanguage(const QString& code)
 {
+    std::unique_ptr<QTranslator>& installed = Installed();
+    if (installed) QCoreApplication::removeTranslator(installed.get());
+    installed.reset();
+    SetTextTranslator(nullptr);
+    if (code == TraditionalChinese) return;
     // The toolkit-free layers' texts pass through the same translation.
     SetTextTranslator([](const char* context, const char* text) {
         return QCoreApplication::translate(context, text).toStdString();
     });
-    std::unique_ptr<QTranslator>& installed = Installed();
-    if (installed) QCoreApplication::removeTranslator(installed.get());
-    installed.reset();
-    if (code == TraditionalChinese) return;
     auto translator = std::make_unique<QTranslator>();
     if (translator->load(QStringLiteral(":/translations/cardcode_") + code + QStringLiteral(".qm"))) {
         QCoreApplication::installTranslator(translator.get());
