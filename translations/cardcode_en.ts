@@ -1151,6 +1151,93 @@ binary  %3
     </message>
 </context>
 <context>
+    <name>match</name>
+    <message>
+        <source>位元組順序相反:一邊從第一個位元組讀起,另一邊從最後一個讀起(例如手機APP對讀卡機)</source>
+        <translation>bytes in reverse order: one side reads from the first byte, the other from the last (a phone app against a reader, say)</translation>
+    </message>
+    <message>
+        <source>每個位元都反相:控制器端的D0和D1接反了</source>
+        <translation>every bit inverted: D0 and D1 are swapped at the controller</translation>
+    </message>
+    <message>
+        <source>前後兩半(各16位元)對調了</source>
+        <translation>the two 16-bit halves swapped</translation>
+    </message>
+    <message>
+        <source>差一個位元,控制器的數字是兩倍:讀卡機和控制器的韋根位數不同(例如W34讀卡機接在W26輸入)</source>
+        <translation>one bit off, the controller&apos;s number is twice: reader and controller differ in Wiegand bits (a W34 reader on a W26 input, say)</translation>
+    </message>
+    <message>
+        <source>差一個位元,控制器的數字是一半:讀卡機和控制器的韋根位數不同(例如W26讀卡機接在W34輸入)</source>
+        <translation>one bit off, the controller&apos;s number is half: reader and controller differ in Wiegand bits (a W26 reader on a W34 input, say)</translation>
+    </message>
+    <message>
+        <source>%1位元韋根框</source>
+        <translation>%1-bit Wiegand frame</translation>
+    </message>
+    <message>
+        <source>讀的是%1韋根框裡的場碼和卡號</source>
+        <translation>reads the facility code and card number in the %1 frame</translation>
+    </message>
+    <message>
+        <source>讀的是韋根框頭尾同位位元之間的資料位元</source>
+        <translation>reads the data bits between the frame&apos;s parity bits</translation>
+    </message>
+    <message>
+        <source>UHF標籤 (%1位元組)</source>
+        <translation>UHF tag (%1 bytes)</translation>
+    </message>
+    <message>
+        <source>控制器收到的是EPC的第%1–%2位元組(最後%3個位元組,讀卡機的預設)</source>
+        <translation>the controller gets bytes %1–%2 of the EPC (the last %3 bytes, the readers&apos; default)</translation>
+    </message>
+    <message>
+        <source>控制器收到的是EPC的第%1–%2位元組</source>
+        <translation>the controller gets bytes %1–%2 of the EPC</translation>
+    </message>
+    <message>
+        <source>場碼,卡號 (低24位元)</source>
+        <translation>facility,card (low 24 bits)</translation>
+    </message>
+    <message>
+        <source>前後兩半 (低32位元)</source>
+        <translation>two halves (low 32 bits)</translation>
+    </message>
+    <message>
+        <source>控制器把32位元分成前後兩個16位元數字(高:低)顯示</source>
+        <translation>the controller shows the 32 bits as two 16-bit numbers (high:low)</translation>
+    </message>
+    <message>
+        <source>卡號</source>
+        <translation>Card number</translation>
+    </message>
+    <message>
+        <source>「%1」:卡號不會是負數</source>
+        <translation>&quot;%1&quot;: a card number is never negative</translation>
+    </message>
+    <message>
+        <source>「%1」比任何卡號都大</source>
+        <translation>&quot;%1&quot; is larger than any card number</translation>
+    </message>
+    <message>
+        <source>「%1」不是卡號、韋根框或標籤</source>
+        <translation>&quot;%1&quot; is no card number, Wiegand frame or tag</translation>
+    </message>
+    <message>
+        <source>控制器只取低24位元,當成場碼,卡號(W26)</source>
+        <translation>the controller takes the low 24 bits as facility,card (W26)</translation>
+    </message>
+    <message>
+        <source>控制器只取低32位元(W34 / 8H10D)</source>
+        <translation>the controller takes the low 32 bits (W34 / 8H10D)</translation>
+    </message>
+    <message>
+        <source>兩邊是同一個號碼</source>
+        <translation>both sides are the same number</translation>
+    </message>
+</context>
+<context>
     <name>uhf</name>
     <message>
         <source>W26位元組</source>

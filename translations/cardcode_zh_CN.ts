@@ -1152,6 +1152,93 @@ Qt %2</translation>
     </message>
 </context>
 <context>
+    <name>match</name>
+    <message>
+        <source>位元組順序相反:一邊從第一個位元組讀起,另一邊從最後一個讀起(例如手機APP對讀卡機)</source>
+        <translation>字节顺序相反:一边从第一个字节读起,另一边从最后一个读起(例如手机APP对读卡器)</translation>
+    </message>
+    <message>
+        <source>每個位元都反相:控制器端的D0和D1接反了</source>
+        <translation>每个位都取反:控制器端的D0和D1接反了</translation>
+    </message>
+    <message>
+        <source>前後兩半(各16位元)對調了</source>
+        <translation>前后两半(各16位)对调了</translation>
+    </message>
+    <message>
+        <source>差一個位元,控制器的數字是兩倍:讀卡機和控制器的韋根位數不同(例如W34讀卡機接在W26輸入)</source>
+        <translation>差一位,控制器的数字是两倍:读卡器和控制器的韦根位数不同(例如W34读卡器接在W26输入)</translation>
+    </message>
+    <message>
+        <source>差一個位元,控制器的數字是一半:讀卡機和控制器的韋根位數不同(例如W26讀卡機接在W34輸入)</source>
+        <translation>差一位,控制器的数字是一半:读卡器和控制器的韦根位数不同(例如W26读卡器接在W34输入)</translation>
+    </message>
+    <message>
+        <source>%1位元韋根框</source>
+        <translation>%1位韦根帧</translation>
+    </message>
+    <message>
+        <source>讀的是%1韋根框裡的場碼和卡號</source>
+        <translation>读的是%1韦根帧里的设备码和卡号</translation>
+    </message>
+    <message>
+        <source>讀的是韋根框頭尾同位位元之間的資料位元</source>
+        <translation>读的是韦根帧首尾校验位之间的数据位</translation>
+    </message>
+    <message>
+        <source>UHF標籤 (%1位元組)</source>
+        <translation>UHF标签 (%1字节)</translation>
+    </message>
+    <message>
+        <source>控制器收到的是EPC的第%1–%2位元組(最後%3個位元組,讀卡機的預設)</source>
+        <translation>控制器收到的是EPC的第%1–%2字节(最后%3个字节,读卡器的默认)</translation>
+    </message>
+    <message>
+        <source>控制器收到的是EPC的第%1–%2位元組</source>
+        <translation>控制器收到的是EPC的第%1–%2字节</translation>
+    </message>
+    <message>
+        <source>場碼,卡號 (低24位元)</source>
+        <translation>设备码,卡号 (低24位)</translation>
+    </message>
+    <message>
+        <source>前後兩半 (低32位元)</source>
+        <translation>前后两半 (低32位)</translation>
+    </message>
+    <message>
+        <source>控制器把32位元分成前後兩個16位元數字(高:低)顯示</source>
+        <translation>控制器把32位分成前后两个16位数字(高:低)显示</translation>
+    </message>
+    <message>
+        <source>卡號</source>
+        <translation>卡号</translation>
+    </message>
+    <message>
+        <source>「%1」:卡號不會是負數</source>
+        <translation>“%1”:卡号不会是负数</translation>
+    </message>
+    <message>
+        <source>「%1」比任何卡號都大</source>
+        <translation>“%1”比任何卡号都大</translation>
+    </message>
+    <message>
+        <source>「%1」不是卡號、韋根框或標籤</source>
+        <translation>“%1”不是卡号、韦根帧或标签</translation>
+    </message>
+    <message>
+        <source>控制器只取低24位元,當成場碼,卡號(W26)</source>
+        <translation>控制器只取低24位,当成设备码,卡号(W26)</translation>
+    </message>
+    <message>
+        <source>控制器只取低32位元(W34 / 8H10D)</source>
+        <translation>控制器只取低32位(W34 / 8H10D)</translation>
+    </message>
+    <message>
+        <source>兩邊是同一個號碼</source>
+        <translation>两边是同一个号码</translation>
+    </message>
+</context>
+<context>
     <name>uhf</name>
     <message>
         <source>W26位元組</source>
