@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>使用專用讀卡器可快速連續輸入</source>
-        <translation>A USB reader types cards one after another</translation>
+        <translation>Fast input with a USB reader</translation>
     </message>
     <message>
         <source>base N：輸入的數字，以右上小欄指定的進位表示</source>
