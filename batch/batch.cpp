@@ -2,6 +2,7 @@
 
 #include "batch/card_formats.h"
 #include "core/text.h"
+#include "core/translatable.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -38,8 +39,11 @@ std::optional<std::size_t> CardColumnOf(const std::vector<std::string>& header,
     }
     if (!choice) return std::nullopt;
     std::string names;
-    for (const std::string& field : header) names += (names.empty() ? "「" : "、「") + std::string(Trimmed(field)) + "」";
-    throw TColumnNotFound("清單的表頭沒有「" + choice->Name + "」這一欄;它的欄位是 " + names);
+    for (const std::string& field : header) {
+        if (!names.empty()) names += OperatorText("batch", "、");
+        names += Filled(OperatorText("batch", "「%1」"), {std::string(Trimmed(field))});
+    }
+    throw TColumnNotFound(Filled(OperatorText("batch", "清單的表頭沒有「%1」這一欄;它的欄位是 %2"), {choice->Name, names}));
 }
 
 } // namespace

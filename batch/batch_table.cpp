@@ -1,6 +1,7 @@
 #include "batch/batch_table.h"
 
 #include "batch/card_formats.h"
+#include "core/translatable.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -18,20 +19,30 @@ struct TRowColumnName {
 };
 
 constexpr TRowColumnName RowColumnNames[RowColumnCount] = {
-    {"來源", "source"}, {"行", "line"},  {"輸入", "input"}, {"狀態", "status"},
-    {"讀法", "form"},   {"標記", "flags"}, {"卡號", "card"},
+    {CARDCODE_TEXT("batch", "來源"), "source"}, {CARDCODE_TEXT("batch", "行"), "line"},
+    {CARDCODE_TEXT("batch", "輸入"), "input"},  {CARDCODE_TEXT("batch", "狀態"), "status"},
+    {CARDCODE_TEXT("batch", "讀法"), "form"},   {CARDCODE_TEXT("batch", "標記"), "flags"},
+    {CARDCODE_TEXT("batch", "卡號"), "card"},
 };
 
-std::string Join(std::string_view a, std::string_view between, std::string_view b)
+// A column's name in the operator's language: beside the English key in a
+// Chinese one ("卡號 (card)"), alone in English.
+std::string Title(std::string_view context, std::string_view chinese, std::string_view english)
 {
-    return std::string(a).append(between).append(b);
+    const std::string name = TranslatedText(std::string(context).c_str(), std::string(chinese).c_str());
+    return Filled(OperatorText("batch", "%1 (%2)"), {name, std::string(english)});
+}
+
+std::string ShortTitle(std::string_view context, std::string_view chinese)
+{
+    return TranslatedText(std::string(context).c_str(), std::string(chinese).c_str());
 }
 
 // "第3行", or "a.csv 第3行" when the row is from another input than `from`.
 std::string RowName(const TBatch& batch, std::size_t row, std::size_t from, const std::vector<std::string>& sourceNames)
 {
     const TBatchRow& named = batch.Rows()[row];
-    std::string name = "第" + std::to_string(named.Line) + "行";
+    std::string name = Filled(OperatorText("batch", "第%1行"), {std::to_string(named.Line)});
     if (named.Source != batch.Rows()[from].Source && named.Source < sourceNames.size()) {
         name = sourceNames[named.Source] + " " + name;
     }
@@ -51,14 +62,14 @@ std::string ColumnTitle(TBatchColumn column)
 {
     if (column.IsDetail()) {
         const TColumnName& name = *column.Name;
-        return Join(name.Chinese, " (", name.English) + ")";
+        return Title("uhf", name.Chinese, name.English);
     }
     if (column.IsFormat()) {
         const TCardFormat& format = CardFormats[column.FormatIndex()];
-        return Join(format.Chinese, " (", format.English) + ")";
+        return Title("batch", format.Chinese, format.English);
     }
     const TRowColumnName& name = RowColumnNames[column.Index];
-    return Join(name.Chinese, " (", name.English) + ")";
+    return Title("batch", name.Chinese, name.English);
 }
 
 std::string ColumnKey(TBatchColumn column)
@@ -70,19 +81,19 @@ std::string ColumnKey(TBatchColumn column)
 
 std::string ColumnShortTitle(TBatchColumn column)
 {
-    if (column.IsDetail()) return std::string(column.Name->Chinese);
-    if (column.IsFormat()) return std::string(CardFormats[column.FormatIndex()].Chinese);
-    return std::string(RowColumnNames[column.Index].Chinese);
+    if (column.IsDetail()) return ShortTitle("uhf", column.Name->Chinese);
+    if (column.IsFormat()) return ShortTitle("batch", CardFormats[column.FormatIndex()].Chinese);
+    return ShortTitle("batch", RowColumnNames[column.Index].Chinese);
 }
 
 std::string StatusText(TReadStatus status)
 {
     switch (status) {
-    case TReadStatus::Converted: return "已轉換";
-    case TReadStatus::OutOfRange: return "超出範圍";
-    case TReadStatus::NotANumber: return "不是數字";
-    case TReadStatus::Ambiguous: return "有歧義";
-    case TReadStatus::ColumnUnknown: return "卡號欄不明";
+    case TReadStatus::Converted: return OperatorText("batch", "已轉換");
+    case TReadStatus::OutOfRange: return OperatorText("batch", "超出範圍");
+    case TReadStatus::NotANumber: return OperatorText("batch", "不是數字");
+    case TReadStatus::Ambiguous: return OperatorText("batch", "有歧義");
+    case TReadStatus::ColumnUnknown: return OperatorText("batch", "卡號欄不明");
     }
     return {};
 }
@@ -91,10 +102,10 @@ std::string FormText(const TCardReading& reading)
 {
     if (reading.Status != TReadStatus::Converted && reading.Status != TReadStatus::OutOfRange) return {};
     switch (reading.Form) {
-    case TCardForm::Integer: return "整數";
-    case TCardForm::FacilityCard: return "場碼,卡號 (只知低24位元)";
-    case TCardForm::Halves: return "兩段5碼 (只知低32位元)";
-    case TCardForm::ReversedHalves: return "飛麒兩段5碼 (只知低32位元)";
+    case TCardForm::Integer: return OperatorText("batch", "整數");
+    case TCardForm::FacilityCard: return OperatorText("batch", "場碼,卡號 (只知低24位元)");
+    case TCardForm::Halves: return OperatorText("batch", "兩段5碼 (只知低32位元)");
+    case TCardForm::ReversedHalves: return OperatorText("batch", "飛麒兩段5碼 (只知低32位元)");
     }
     return {};
 }
@@ -104,12 +115,13 @@ std::string NoteText(const TCardReading& reading)
     if (reading.Status == TReadStatus::Ambiguous) return AmbiguityText(reading);
     switch (reading.Note) {
     case TReadingNote::None: return {};
-    case TReadingNote::GroupedDigits: return "由千分位分隔的數字讀出";
-    case TReadingNote::SampleCard: return "樣本卡:主視窗沒有輸入或超出範圍時轉換的預設卡號,可能不是刷卡";
-    case TReadingNote::BareHex: return "讀成16進位 (含A–F的8或10位數)";
+    case TReadingNote::GroupedDigits: return OperatorText("batch", "由千分位分隔的數字讀出");
+    case TReadingNote::SampleCard:
+        return OperatorText("batch", "樣本卡:主視窗沒有輸入或超出範圍時轉換的預設卡號,可能不是刷卡");
+    case TReadingNote::BareHex: return OperatorText("batch", "讀成16進位 (含A–F的8、10或14位數)");
     case TReadingNote::UnknownForm:
-        return "可讀的寫法:卡號 (0012345678、$BC614E、00BC614E)、場碼,卡號 (188,24910)、兩段5碼 (00188:24910)、"
-               "飛麒兩段5碼 (20065,48128)、千分位 (12,345,678)";
+        return OperatorText("batch", "可讀的寫法:卡號 (0012345678、$BC614E、00BC614E)、場碼,卡號 (188,24910)、"
+                                     "兩段5碼 (00188:24910)、飛麒兩段5碼 (20065,48128)、千分位 (12,345,678)");
     }
     return {};
 }
@@ -121,21 +133,20 @@ std::string FlagsText(const TBatch& batch, std::size_t row, const std::vector<st
     const auto add = [&text](const std::string& flag) { text += (text.empty() ? "" : "; ") + flag; };
     if (const std::string note = NoteText(flagged.Reading); !note.empty()) add(note);
     if (flagged.RepeatOf) {
-        std::string repeat = "重覆 " + RowName(batch, *flagged.RepeatOf, row, sourceNames);
-        if (std::min(flagged.Reading.KnownBits, batch.Rows()[*flagged.RepeatOf].Reading.KnownBits) < 64) {
-            repeat += " (就此寫法所知)";
-        }
-        add(repeat);
+        const std::string other = RowName(batch, *flagged.RepeatOf, row, sourceNames);
+        add(std::min(flagged.Reading.KnownBits, batch.Rows()[*flagged.RepeatOf].Reading.KnownBits) < 64
+                ? Filled(OperatorText("batch", "重覆 %1 (就此寫法所知)"), {other})
+                : Filled(OperatorText("batch", "重覆 %1"), {other}));
     }
     if (flagged.MatchesSeveral) {
         std::string rows;
         for (const std::size_t other : batch.Rule().SeveralMatches(batch, row)) {
             rows += (rows.empty() ? "" : "、") + RowName(batch, other, row, sourceNames);
         }
-        add("符合多張卡 " + rows + " (就此寫法所知,不算重覆)");
+        add(Filled(OperatorText("batch", "符合多張卡 %1 (就此寫法所知,不算重覆)"), {rows}));
     }
     for (const TClashNote& clash : batch.Rule().ClashNotes(batch, row)) {
-        add("衝突 " + RowName(batch, clash.Other, row, sourceNames) + " (" + clash.Shared + ")");
+        add(Filled(OperatorText("batch", "衝突 %1 (%2)"), {RowName(batch, clash.Other, row, sourceNames), clash.Shared}));
     }
     return text;
 }

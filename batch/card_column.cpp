@@ -2,6 +2,7 @@
 
 #include "batch/card_reading.h"
 #include "core/text.h"
+#include "core/translatable.h"
 
 #include <algorithm>
 #include <cctype>
@@ -90,9 +91,10 @@ std::string ColumnsText(const std::vector<TTableColumn>& columns)
 {
     std::string text;
     for (const TTableColumn& column : columns) {
-        if (!text.empty()) text += "、";
-        text += "第 " + std::to_string(column.Number) + " 欄";
-        if (!column.Name.empty()) text += "「" + column.Name + "」";
+        if (!text.empty()) text += OperatorText("batch", "、");
+        const std::string number = std::to_string(column.Number);
+        text += column.Name.empty() ? Filled(OperatorText("batch", "第 %1 欄"), {number})
+                                    : Filled(OperatorText("batch", "第 %1 欄「%2」"), {number, column.Name});
     }
     return text;
 }

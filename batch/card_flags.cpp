@@ -1,4 +1,6 @@
 #include "batch/batch.h"
+
+#include "core/translatable.h"
 #include "batch/card_formats.h"
 #include "batch/flag_index.h"
 #include "batch/flag_rule.h"
@@ -97,11 +99,11 @@ public:
             for (const TCardFormat& format : CardFormats) formatsOf32Bits += format.BitsNeeded <= 32 ? 1 : 0;
             std::string text;
             if (knows32(row) && knows32(*clash) && shared.size() == formatsOf32Bits) {
-                text = "每種門禁格式都相同";
+                text = OperatorText("batch", "每種門禁格式都相同");
             } else {
                 for (std::size_t i = 0; i < shared.size(); ++i) {
-                    if (i > 0) text += "、";
-                    text += CardFormats[shared[i]].Chinese;
+                    if (i > 0) text += OperatorText("batch", "、");
+                    text += TranslatedText("batch", std::string(CardFormats[shared[i]].Chinese).c_str());
                 }
             }
             notes.push_back({*clash, std::move(text)});

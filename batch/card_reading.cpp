@@ -3,6 +3,7 @@
 #include "core/card_intake.h"
 #include "core/integer_syntax.h"
 #include "core/text.h"
+#include "core/translatable.h"
 
 #include <algorithm>
 #include <cctype>
@@ -323,8 +324,8 @@ std::string AmbiguityText(const TCardReading& reading)
     const std::string card = std::to_string(reading.Value);
     const std::string facilityCard =
         Padded(reading.FacilityCardValue >> 16, 3) + "," + Padded(reading.FacilityCardValue & 0xFFFF, 5);
-    return "有歧義:卡號 " + card + " (寫成 " + Padded(reading.Value, 10) + ") 或場碼,卡號 " + facilityCard + " (寫成 \"" +
-           facilityCard + "\")";
+    return Filled(OperatorText("batch", "有歧義:卡號 %1 (寫成 %2) 或場碼,卡號 %3 (寫成 \"%3\")"),
+                  {card, Padded(reading.Value, 10), facilityCard});
 }
 
 } // namespace cardcode

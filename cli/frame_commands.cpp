@@ -6,6 +6,7 @@
 #include "cli/output.h"
 #include "cli/standard_streams.h"
 #include "core/text.h"
+#include "core/translatable.h"
 #include "match/number_match.h"
 #include "uhf/tag_row.h"
 #include "wiegand/wiegand_formats.h"
@@ -29,8 +30,8 @@ struct TCommandResult {
 
 TCommandResult Decode(const QStringList& frames)
 {
-    TCommandResult result{{{"輸入 (input)", "位元數 (bits)", "16進位 (hex)", "格式 (format)", "場碼 (facility)",
-                            "卡號 (card)", "問題 (problem)"},
+    TCommandResult result{{{OperatorText("cli", "輸入 (input)"), OperatorText("cli", "位元數 (bits)"), OperatorText("cli", "16進位 (hex)"), OperatorText("cli", "格式 (format)"), OperatorText("cli", "場碼 (facility)"),
+                            OperatorText("cli", "卡號 (card)"), OperatorText("cli", "問題 (problem)")},
                            {}},
                           {},
                           true};
@@ -112,7 +113,7 @@ TCommandResult Encode(const QStringList& operands)
         throw TCommandError(error.what());
     }
     const std::string name(format->Name);
-    TCommandResult result{{{"格式 (format)", "位元數 (bits)", "二進位 (binary)", "16進位 (hex)"},
+    TCommandResult result{{{OperatorText("cli", "格式 (format)"), OperatorText("cli", "位元數 (bits)"), OperatorText("cli", "二進位 (binary)"), OperatorText("cli", "16進位 (hex)")},
                            {{name, std::to_string(frame.Bits), FrameBinary(frame), FrameHex(frame)}}},
                           {},
                           true};
@@ -131,7 +132,7 @@ TCommandResult ReadTags(const QStringList& operands, const TUhfOptions& options)
 {
     const QStringList inputs = operands.isEmpty() ? QStringList{QStringLiteral("-")} : operands;
     TCommandResult result;
-    for (const TTagTableColumn& column : TagColumns) result.Table.Titles.emplace_back(column.Title);
+    for (const TTagTableColumn& column : TagColumns) result.Table.Titles.push_back(TranslatedText("uhf", std::string(column.Title).c_str()));
     TBatch tags(MakeTagFlags);
     std::vector<std::string> names;
     for (const QString& input : inputs) {
@@ -181,7 +182,7 @@ TCommandResult Match(const QStringList& operands)
     } catch (const TFrameError& error) {
         throw TCommandError(error.what());
     }
-    TCommandResult result{{{"鍵 (key)", "說明 (transform)"}, {}}, {}, !match.Transforms.empty()};
+    TCommandResult result{{{OperatorText("cli", "鍵 (key)"), OperatorText("cli", "說明 (transform)")}, {}}, {}, !match.Transforms.empty()};
     TJsonWriter json(result.Json);
     json.BeginObject().Key("first");
     WriteSide(json, match.First);
@@ -196,7 +197,7 @@ TCommandResult Match(const QStringList& operands)
     result.Json += '\n';
     if (match.Transforms.empty()) {
         // The two numbers one above the other, for the installer to compare.
-        result.Table.Rows.push_back({"none", "找不到能把第一個號碼變成第二個的轉換"});
+        result.Table.Rows.push_back({"none", OperatorText("cli", "找不到能把第一個號碼變成第二個的轉換")});
         result.Table.Rows.push_back({"hex 1", match.First.Hex});
         result.Table.Rows.push_back({"hex 2", match.Second.Hex});
         result.Table.Rows.push_back({"binary 1", match.First.Binary});

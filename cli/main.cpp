@@ -7,11 +7,15 @@
 #include "cli/platform/console.h"
 #include "cli/platform/utf8_locale.h"
 #include "cli/standard_streams.h"
+#include "core/translatable.h"
+#include "translations/language.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <cstdio>
 #include <new>
+#include <optional>
 #include <utility>
 
 namespace cardcode {
@@ -87,6 +91,10 @@ int main(int argc, char* argv[])
     using namespace cardcode;
     UseUtf8Locale();
     QCoreApplication application(argc, argv);
+    // The window's settings: the language chosen there.
+    QCoreApplication::setOrganizationName(QStringLiteral("cardcode"));
+    QCoreApplication::setApplicationName(QStringLiteral("cardcode"));
+    SpeakLanguage(LanguageToSpeak(ChosenLanguage(), QLocale::system().uiLanguages()));
     PrepareConsole();
     try {
         const TArguments arguments = ParseArguments(QCoreApplication::arguments());
@@ -98,6 +106,9 @@ int main(int argc, char* argv[])
             Say(stdout, "cardcode-convert " CARDCODE_VERSION "\n");
             return AllConverted;
         }
+        // JSON is for programs: the same in every language.
+        const std::optional<TTextsAsWritten> asWritten =
+            arguments.Format == TOutputFormat::Json ? std::make_optional<TTextsAsWritten>() : std::nullopt;
         return arguments.Command == TCommand::Convert ? Convert(arguments) : RunFrameCommand(arguments);
     } catch (const TCommandError& error) {
         SayError(error.what());

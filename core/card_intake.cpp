@@ -3,6 +3,7 @@
 #include "core/ansi_text.h"
 #include "core/integer_syntax.h"
 #include "core/quoted_text.h"
+#include "core/translatable.h"
 
 namespace cardcode {
 
@@ -16,11 +17,11 @@ TCardIntake ReadCardInput(std::string_view inputText)
     intake.InRange = value <= CardValueLimit;
     if (intake.InRange) {
         intake.CardValue = value;
-        intake.StatusText = "已輸入:" + QuotedText(intake.InputText);
+        intake.StatusText = Filled(OperatorText("core", "已輸入:%1"), {QuotedText(intake.InputText)});
         intake.StatusColor = TStatusColor::cl3DLight;
     } else {
         intake.CardValue = DefaultCardValue;
-        intake.StatusText = "錯誤:" + QuotedText(intake.InputText);
+        intake.StatusText = Filled(OperatorText("core", "錯誤:%1"), {QuotedText(intake.InputText)});
         intake.StatusColor = TStatusColor::clYellow;
     }
     intake.LengthText = std::to_string(AnsiByteLength(intake.InputText));

@@ -3,6 +3,7 @@
 #include "files/platform/disk_sync.h"
 #include "files/saved_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -34,7 +35,7 @@ THistoryFile::~THistoryFile()
 void THistoryFile::Create()
 {
     if (!QDir().mkpath(m_folder)) {
-        throw TFileError(QDir::toNativeSeparators(m_folder), QStringLiteral("無法建立這個資料夾 (沒有權限,或路徑不能用)"));
+        throw TFileError(QDir::toNativeSeparators(m_folder), QCoreApplication::translate("cardcode::THistoryFile", "無法建立這個資料夾 (沒有權限,或路徑不能用)"));
     }
     const QString stem = QDir(m_folder).filePath(m_started.toString(QStringLiteral("yyyy-MM-dd_HHmmss")));
     QString reason;
@@ -43,7 +44,7 @@ void THistoryFile::Create()
         auto lock = std::make_unique<QLockFile>(LockPath(path));
         if (!lock->tryLock(0)) {
             if (lock->error() == QLockFile::LockFailedError) continue;
-            throw TFileError(path, QStringLiteral("無法在這個資料夾寫入 (沒有權限)"));
+            throw TFileError(path, QCoreApplication::translate("cardcode::THistoryFile", "無法在這個資料夾寫入 (沒有權限)"));
         }
         m_file.setFileName(path);
         if (m_file.open(QIODevice::Append | QIODevice::Text | QIODevice::NewOnly)) {

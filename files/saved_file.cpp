@@ -2,6 +2,7 @@
 
 #include "batch/batch_export.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -19,7 +20,7 @@ QByteArray ReadWholeFile(const QString& path)
     // Qt reads at most what one byte array can hold (2 GB in a 32-bit
     // program) and says nothing of the rest.
     if (!file.isSequential() && bytes.size() < size) {
-        throw TFileError(path, QStringLiteral("檔案太大,無法整份讀入"));
+        throw TFileError(path, QCoreApplication::translate("cardcode::TSavedFile", "檔案太大,無法整份讀入"));
     }
     return bytes;
 }
@@ -36,7 +37,7 @@ TFileError SaveFailure(const QString& path, qint64 size, const QString& reason)
     const QFileInfo folder(QFileInfo(path).absolutePath());
     const QStorageInfo disk(folder.filePath());
     if ((disk.isValid() && disk.isReadOnly()) || (folder.isDir() && !folder.isWritable())) {
-        return TFileError(path, QStringLiteral("這個位置是唯讀的,無法寫入 (%1)").arg(reason));
+        return TFileError(path, QCoreApplication::translate("cardcode::TSavedFile", "這個位置是唯讀的,無法寫入 (%1)").arg(reason));
     }
     if (disk.isValid() && disk.bytesAvailable() < size + disk.blockSize()) {
         return TFileError(path, QString::fromUtf8(DiskFullReason.data(), static_cast<int>(DiskFullReason.size())));

@@ -3,6 +3,7 @@
 #include "files/platform/narrow_path.h"
 #include "files/saved_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -36,13 +37,14 @@ std::unique_ptr<QTemporaryDir> NarrowScratchFolder(const QString& path, std::str
             }
         }
     }
-    throw TFileError(path, QStringLiteral("暫存資料夾「%1」的名稱含有系統字碼頁沒有的字,無法建立 Excel 檔")
+    throw TFileError(path, QCoreApplication::translate("cardcode::TXlsxFile", "暫存資料夾「%1」的名稱含有系統字碼頁沒有的字,無法建立 Excel 檔")
                                .arg(QDir::toNativeSeparators(scratch->path())));
 }
 
 // write(workbook, scratch folder) makes the workbook, as WriteXlsx does.
 void SaveWorkbook(const QString& path,
-                  const std::function<std::string(const std::string& workbook, const std::string& scratch)>& write)
+                  const std::function<std::string(const std::string& workbook, const std::string& scratch)>& write,
+                  const std::function<void()>& made = {})
 {
     std::string scratchName;
     const std::unique_ptr<QTemporaryDir> scratch = NarrowScratchFolder(path, scratchName);
@@ -50,10 +52,11 @@ void SaveWorkbook(const QString& path,
     const std::string failure = write(scratchName + "/cards.xlsx", scratchName);
     // The workbook is made in the temporary folder, whose disk may be another.
     if (failure == DiskFullReason) {
-        throw TFileError(path, QStringLiteral("暫存資料夾「%1」%2")
+        throw TFileError(path, QCoreApplication::translate("cardcode::TXlsxFile", "暫存資料夾「%1」%2")
                                    .arg(QDir::toNativeSeparators(QDir::tempPath()), QString::fromStdString(failure)));
     }
     if (!failure.empty()) throw TFileError(path, QString::fromStdString(failure));
+    if (made) made();
     SaveWholeFile(path, ReadWholeFile(workbook));
 }
 
@@ -64,11 +67,14 @@ void SaveXlsxFile(const QString& path, const TBatchTable& table)
     SaveXlsxFile(path, CellsOf(table));
 }
 
-void SaveXlsxFile(const QString& path, const TTableCells& cells)
+void SaveXlsxFile(const QString& path, const TTableCells& cells, const std::function<void()>& made)
 {
-    SaveWorkbook(path, [&](const std::string& workbook, const std::string& scratch) {
-        return WriteXlsx(cells, "cards", workbook, scratch);
-    });
+    SaveWorkbook(
+        path,
+        [&](const std::string& workbook, const std::string& scratch) {
+            return WriteXlsx(cells, "cards", workbook, scratch);
+        },
+        made);
 }
 
 void SaveXlsxFile(const QString& path, const TTextTable& table)

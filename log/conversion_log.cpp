@@ -1,6 +1,7 @@
 #include "log/conversion_log.h"
 
 #include "core/ansi_text.h"
+#include "core/translatable.h"
 
 #include <vector>
 
@@ -52,7 +53,7 @@ bool TConversionLog::AppendConversion(const TCardCodes& codes)
     const std::size_t count = m_index.LineCount();
     if (count < 2) return false;
     RemoveRepeats(codes.Aba10);
-    m_field.SetConversionCaption("轉換" + std::to_string(count - 1) + "次");
+    m_field.SetConversionCaption(Filled(OperatorText("log", "轉換%1次"), {std::to_string(count - 1)}));
     return true;
 }
 
@@ -80,7 +81,7 @@ void TConversionLog::RemoveRepeats(const std::string& aba10)
             const std::size_t report = AppendLine(aba10 + "   重覆 " + std::to_string(index));
             m_field.DeleteLine(index);
             m_index.Erase(*repeat);
-            m_field.SetDuplicateCaption("重覆x次");
+            m_field.SetDuplicateCaption(OperatorText("log", "重覆x次"));
 
             if (index != repeatIndex) {
                 repeatIndex = index;

@@ -2,6 +2,7 @@
 
 #include "batch/card_reading.h"
 #include "core/text.h"
+#include "core/translatable.h"
 #include "uhf/uhf_tag.h"
 #include "wiegand/wiegand_formats.h"
 
@@ -50,19 +51,19 @@ std::uint64_t ReversedBytes(std::uint64_t value, int bits)
 
 const TTransformRule Rules[] = {
     {"", "", [](std::uint64_t a, std::uint64_t b, int) { return a == b; }},
-    {"reversed", "位元組順序相反:一邊從第一個位元組讀起,另一邊從最後一個讀起(例如手機APP對讀卡機)",
+    {"reversed", CARDCODE_TEXT("match", "位元組順序相反:一邊從第一個位元組讀起,另一邊從最後一個讀起(例如手機APP對讀卡機)"),
      [](std::uint64_t a, std::uint64_t b, int bits) { return ReversedBytes(a, bits) == b && a != b; }},
-    {"inverted", "每個位元都反相:控制器端的D0和D1接反了",
+    {"inverted", CARDCODE_TEXT("match", "每個位元都反相:控制器端的D0和D1接反了"),
      [](std::uint64_t a, std::uint64_t b, int bits) { return (~a & Mask(bits)) == b; }},
-    {"halves", "前後兩半(各16位元)對調了",
+    {"halves", CARDCODE_TEXT("match", "前後兩半(各16位元)對調了"),
      [](std::uint64_t a, std::uint64_t b, int bits) {
          return bits == 32 && ((a & 0xFFFF) << 16 | a >> 16) == b && a != b;
      }},
-    {"shifted", "差一個位元,控制器的數字是兩倍:讀卡機和控制器的韋根位數不同(例如W34讀卡機接在W26輸入)",
+    {"shifted", CARDCODE_TEXT("match", "差一個位元,控制器的數字是兩倍:讀卡機和控制器的韋根位數不同(例如W34讀卡機接在W26輸入)"),
      [](std::uint64_t a, std::uint64_t b, int bits) { return b == (a << 1 & Mask(bits)) && b != 0; }},
-    {"shifted+1", "差一個位元,控制器的數字是兩倍再加一:多讀進了一個值為1的位元(例如把結尾的同位位元當成資料)",
+    {"shifted+1", CARDCODE_TEXT("match", "差一個位元,控制器的數字是兩倍再加一:多讀進了一個值為1的位元(例如把結尾的同位位元當成資料)"),
      [](std::uint64_t a, std::uint64_t b, int bits) { return b == ((a << 1 | 1) & Mask(bits)); }},
-    {"shifted", "差一個位元,控制器的數字是一半:讀卡機和控制器的韋根位數不同(例如W26讀卡機接在W34輸入)",
+    {"shifted", CARDCODE_TEXT("match", "差一個位元,控制器的數字是一半:讀卡機和控制器的韋根位數不同(例如W26讀卡機接在W34輸入)"),
      [](std::uint64_t a, std::uint64_t b, int) { return a >> 1 == b && a > 1; }},
 };
 
@@ -89,17 +90,17 @@ bool IsBinaryFrame(std::string_view text)
 TSide FrameSide(std::string_view text)
 {
     const TFrame frame = ReadFrame(text);
-    TSide side{{std::string(text), std::to_string(frame.Bits) + "位元韋根框", FrameHex(frame), FrameBinary(frame)}, {}};
+    TSide side{{std::string(text), Filled(OperatorText("match", "%1位元韋根框"), {std::to_string(frame.Bits)}), FrameHex(frame), FrameBinary(frame)}, {}};
     const TFrameDecoding decoding = DecodeFrame(frame);
     for (const TFrameReading& reading : decoding.Readings) {
         const int cardBits = reading.Format->Card.Length;
         const int bits = reading.Format->Facility.Length + cardBits;
         side.Views.push_back({reading.Facility.value_or(0) << cardBits | reading.Card, bits, true, "frame",
-                              std::string("讀的是") + std::string(reading.Format->Name) + "韋根框裡的場碼和卡號"});
+                              Filled(OperatorText("match", "讀的是%1韋根框裡的場碼和卡號"), {std::string(reading.Format->Name)})});
     }
     if (decoding.Readings.empty() && frame.Bits > 2) {
         side.Views.push_back({frame.Value >> 1 & Mask(frame.Bits - 2), frame.Bits - 2, true, "frame",
-                              "讀的是韋根框頭尾同位位元之間的資料位元"});
+                              OperatorText("match", "讀的是韋根框頭尾同位位元之間的資料位元")});
     }
     return side;
 }
@@ -107,7 +108,7 @@ TSide FrameSide(std::string_view text)
 TSide TagSide(std::string_view text)
 {
     const std::vector<std::uint8_t> bytes = ReadTagBytes(text);
-    TSide side{{std::string(text), "UHF標籤 (" + std::to_string(bytes.size()) + "位元組)", BytesHex(bytes), ""}, {}};
+    TSide side{{std::string(text), Filled(OperatorText("match", "UHF標籤 (%1位元組)"), {std::to_string(bytes.size())}), BytesHex(bytes), ""}, {}};
     for (const std::uint8_t byte : bytes) side.Shown.Binary += Binary(byte, 8);
     for (const int count : {W34Bytes, W26Bytes}) {
         for (std::size_t first = 0; first + count <= bytes.size(); ++first) {
@@ -115,9 +116,9 @@ TSide TagSide(std::string_view text)
             for (int i = 0; i < count; ++i) value = value << 8 | bytes[first + i];
             const bool last = first + count == bytes.size();
             side.Views.push_back({value, count * 8, false, "window",
-                                  "控制器收到的是EPC的第" + std::to_string(first + 1) + "–" +
-                                      std::to_string(first + count) + "位元組" +
-                                      (last ? "(最後" + std::to_string(count) + "個位元組,讀卡機的預設)" : "")});
+                                  Filled(last ? OperatorText("match", "控制器收到的是EPC的第%1–%2位元組(最後%3個位元組,讀卡機的預設)")
+                                              : OperatorText("match", "控制器收到的是EPC的第%1–%2位元組"),
+                                         {std::to_string(first + 1), std::to_string(first + count), std::to_string(count)})});
         }
     }
     return side;
@@ -128,19 +129,19 @@ TSide CardSide(std::string_view text, const TCardReading& reading)
     const auto value = static_cast<std::uint64_t>(reading.Value) & Mask(CardBits);
     switch (reading.Form) {
     case TCardForm::FacilityCard:
-        return {{std::string(text), "場碼,卡號 (低24位元)", HexDigits(value, 6), Binary(value, 24)},
+        return {{std::string(text), OperatorText("match", "場碼,卡號 (低24位元)"), HexDigits(value, 6), Binary(value, 24)},
                 {{value, 24, false, "", ""}}};
     case TCardForm::Halves:
-        return {{std::string(text), "前後兩半 (低32位元)", HexDigits(value, 8), Binary(value, 32)},
-                {{value, 32, false, "halves", "控制器把32位元分成前後兩個16位元數字(高:低)顯示"}}};
+        return {{std::string(text), OperatorText("match", "前後兩半 (低32位元)"), HexDigits(value, 8), Binary(value, 32)},
+                {{value, 32, false, "halves", OperatorText("match", "控制器把32位元分成前後兩個16位元數字(高:低)顯示")}}};
     case TCardForm::ReversedHalves:
-        return {{std::string(text), "飛麒兩段5碼 (低32位元)", HexDigits(value, 8), Binary(value, 32)},
+        return {{std::string(text), OperatorText("match", "飛麒兩段5碼 (低32位元)"), HexDigits(value, 8), Binary(value, 32)},
                 {{value, 32, false, "reversedHalves",
-                  "控制器把4個位元組倒過來,再分成前後兩個16位元數字顯示(飛麒門禁機的寫法)"}}};
+                  OperatorText("match", "控制器把4個位元組倒過來,再分成前後兩個16位元數字顯示(飛麒門禁機的寫法)")}}};
     case TCardForm::Integer: break;
     }
     const int bits = std::max(BitLength(value), 1);
-    return {{std::string(text), "卡號", HexDigits(value, static_cast<std::size_t>(std::max(1, (bits + 3) / 4))), Binary(value, bits)}, {{value, CardBits, true, "", ""}}};
+    return {{std::string(text), OperatorText("match", "卡號"), HexDigits(value, static_cast<std::size_t>(std::max(1, (bits + 3) / 4))), Binary(value, bits)}, {{value, CardBits, true, "", ""}}};
 }
 
 TSide ReadSide(std::string_view text)
@@ -148,17 +149,17 @@ TSide ReadSide(std::string_view text)
     if (text.find('/') != std::string_view::npos) return FrameSide(text);
     const TCardReading reading = ReadCardLine(text);
     if (reading.Status == TReadStatus::Converted) {
-        if (reading.Value < 0) throw TFrameError("「" + std::string(text) + "」:卡號不會是負數");
+        if (reading.Value < 0) throw TFrameError(Filled(OperatorText("match", "「%1」:卡號不會是負數"), {std::string(text)}));
         return CardSide(text, reading);
     }
     if (IsBinaryFrame(text)) return FrameSide(text);
     if (reading.Status == TReadStatus::OutOfRange) {
-        throw TFrameError("「" + std::string(text) + "」比任何卡號都大");
+        throw TFrameError(Filled(OperatorText("match", "「%1」比任何卡號都大"), {std::string(text)}));
     }
     try {
         return TagSide(text);
     } catch (const TFrameError&) {
-        throw TFrameError("「" + std::string(text) + "」不是卡號、韋根框或標籤");
+        throw TFrameError(Filled(OperatorText("match", "「%1」不是卡號、韋根框或標籤"), {std::string(text)}));
     }
 }
 
@@ -187,13 +188,13 @@ TTransform Describe(const TView& from, const TView& to, const TTransformRule& ru
     if (from.Value > Mask(bits)) {
         Join(transform.Key, "low" + std::to_string(bits), "+");
         Join(transform.Sentence,
-             bits == 24 ? "控制器只取低24位元,當成場碼,卡號(W26)" : "控制器只取低32位元(W34 / 8H10D)", ",");
+             bits == 24 ? OperatorText("match", "控制器只取低24位元,當成場碼,卡號(W26)") : OperatorText("match", "控制器只取低32位元(W34 / 8H10D)"), ",");
     }
     Join(transform.Key, rule.Key, "+");
-    Join(transform.Sentence, rule.Sentence, ",");
+    Join(transform.Sentence, TranslatedText("match", rule.Sentence), ",");
     Join(transform.Key, to.Key, "+");
     Join(transform.Sentence, to.Sentence, ",");
-    if (transform.Key.empty()) return {"same", "兩邊是同一個號碼"};
+    if (transform.Key.empty()) return {"same", OperatorText("match", "兩邊是同一個號碼")};
     return transform;
 }
 

@@ -7,6 +7,7 @@
 #include "session/history_lines.h"
 #include "uhf/tag_row.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -46,7 +47,7 @@ struct TSession::TLoad {
         } catch (const std::bad_alloc&) {
             // A list larger than the memory this program can have: none of it
             // is added, and the operator is told why.
-            Failure = TFileError(SourceName, QStringLiteral("記憶體不足,無法讀入整份清單"));
+            Failure = TFileError(SourceName, QCoreApplication::translate("cardcode::TSession", "記憶體不足,無法讀入整份清單"));
         }
     }
 
@@ -58,8 +59,8 @@ private:
         const std::string text = DecodeListText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
         bytes = QByteArray();
         switch (CheckListText(text)) {
-        case TListProblem::Empty: throw TFileError(SourceName, QStringLiteral("清單是空的,沒有卡號"));
-        case TListProblem::NotText: throw TFileError(SourceName, QStringLiteral("不是文字清單 (含有二進位資料),未讀入"));
+        case TListProblem::Empty: throw TFileError(SourceName, QCoreApplication::translate("cardcode::TSession", "清單是空的,沒有卡號"));
+        case TListProblem::NotText: throw TFileError(SourceName, QCoreApplication::translate("cardcode::TSession", "不是文字清單 (含有二進位資料),未讀入"));
         case TListProblem::None: break;
         }
         const std::vector<std::string_view> lines = SplitLines(text);
@@ -81,16 +82,16 @@ private:
         const auto leaveOut = [&](auto notCard, const char* note) {
             const auto kept = std::remove_if(read.Rows.begin(), read.Rows.end(), notCard);
             LinesLeftOut = static_cast<std::size_t>(read.Rows.end() - kept);
-            if (LinesLeftOut > 0) LeftOutNote = QString::fromUtf8(note);
+            if (LinesLeftOut > 0) LeftOutNote = QCoreApplication::translate("cardcode::TSession", note);
             read.Rows.erase(kept, read.Rows.end());
         };
         if (OnlyLogLines) {
             // The log's header and its repeat reports are not cards.
             leaveOut([](const TBatchRow& row) { return !IsLogConversionLine(row.Input); },
-                     "記錄的表頭與重覆報告 %1 行不是卡號,未取用");
+                     QT_TRANSLATE_NOOP("cardcode::TSession", "記錄的表頭與重覆報告 %1 行不是卡號,未取用"));
         } else if (history) {
             leaveOut([](const TBatchRow& row) { return TagOfHistoryLine(row.Input).has_value(); },
-                     "記錄中的 UHF 標籤 %1 行未取用 (請在 UHF轉換 開啟)");
+                     QT_TRANSLATE_NOOP("cardcode::TSession", "記錄中的 UHF 標籤 %1 行未取用 (請在 UHF轉換 開啟)"));
         }
         return read;
     }
@@ -110,7 +111,7 @@ private:
             read.Rows.back().Source = Source;
             read.Rows.back().Line = i + 1;
         }
-        if (read.Rows.empty()) throw TFileError(SourceName, QStringLiteral("這份記錄中沒有 UHF 標籤"));
+        if (read.Rows.empty()) throw TFileError(SourceName, QCoreApplication::translate("cardcode::TSession", "這份記錄中沒有 UHF 標籤"));
         return read;
     }
 };
@@ -138,12 +139,12 @@ void TSession::AddScanned(TKind kind, const QString& line)
     if (line.trimmed().isEmpty()) return;
     const std::size_t k = Index(kind);
     if (!m_hasScanSource[k]) {
-        m_scanSource[k] = m_tables[k]->AddSource("掃描");
+        m_scanSource[k] = m_tables[k]->AddSource(tr("掃描").toStdString());
         m_hasScanSource[k] = true;
     }
     auto load = std::make_shared<TLoad>();
     load->Kind = kind;
-    load->SourceName = QStringLiteral("掃描");
+    load->SourceName = tr("掃描");
     load->Scanned = true;
     load->Source = m_scanSource[k];
     load->TagOptions = m_tagOptions;
@@ -170,7 +171,7 @@ void TSession::AddList(TKind kind, const QString& text, const QString& sourceNam
 
 void TSession::AddPastedList(TKind kind, const QString& text)
 {
-    AddList(kind, text, QStringLiteral("貼上%1").arg(++m_pastes[Index(kind)]));
+    AddList(kind, text, tr("貼上%1").arg(++m_pastes[Index(kind)]));
 }
 
 void TSession::OpenFile(TKind kind, const QString& path, const std::optional<TColumnChoice>& column)
@@ -181,7 +182,7 @@ void TSession::OpenFile(TKind kind, const QString& path, const std::optional<TCo
 void TSession::TakeLog(const QStringList& logLines)
 {
     const QByteArray bytes = logLines.join(QLatin1Char('\n')).toUtf8();
-    Load(TKind::Cards, QStringLiteral("記錄"), [bytes] { return bytes; }, false, true);
+    Load(TKind::Cards, tr("記錄"), [bytes] { return bytes; }, false, true);
 }
 
 void TSession::KeepConversion(const QString& input, std::int64_t card, const std::string& logLine)
@@ -234,7 +235,7 @@ void TSession::Land(TLoad& load)
 {
     TBatchTableModel& table = Table(load.Kind);
     if (load.Failure) {
-        emit Failed(QStringLiteral("無法讀取「%1」:%2").arg(load.Failure->Path, load.Failure->Reason));
+        emit Failed(tr("無法讀取「%1」:%2").arg(load.Failure->Path, load.Failure->Reason));
         emit LoadEnded(load.Kind);
         return;
     }
@@ -252,7 +253,7 @@ void TSession::Land(TLoad& load)
         table.AddRows(std::move(load.Lines.Rows));
     } catch (const std::bad_alloc&) {
         // The table stays as it was, and so does everything else.
-        emit Failed(QStringLiteral("記憶體不足,無法再加入「%1」的卡號").arg(load.SourceName));
+        emit Failed(tr("記憶體不足,無法再加入「%1」的卡號").arg(load.SourceName));
         emit LoadEnded(load.Kind);
         return;
     }
@@ -262,14 +263,14 @@ void TSession::Land(TLoad& load)
         return;
     }
     QString note;
-    if (load.Lines.Header) note = QStringLiteral("第一行「%1」是表頭,未轉換").arg(FromUtf8(*load.Lines.Header));
+    if (load.Lines.Header) note = tr("第一行「%1」是表頭,未轉換").arg(FromUtf8(*load.Lines.Header));
     if (load.Lines.CardColumn) {
-        note = QStringLiteral("卡號取自第 %1 欄").arg(*load.Lines.CardColumn);
+        note = tr("卡號取自第 %1 欄").arg(*load.Lines.CardColumn);
         if (!load.Lines.CardColumnName.empty()) note += QStringLiteral("「%1」").arg(FromUtf8(load.Lines.CardColumnName));
-        note += QStringLiteral(",表頭未轉換");
+        note += tr(",表頭未轉換");
     }
     if (!load.Lines.CandidateColumns.empty()) {
-        note = QStringLiteral("卡號欄不明:%1都可能是卡號,未轉換;請用「依卡號欄開啟…」選擇")
+        note = tr("卡號欄不明:%1都可能是卡號,未轉換;請用「依卡號欄開啟…」選擇")
                    .arg(FromUtf8(ColumnsText(load.Lines.CandidateColumns)));
     }
     if (load.LinesLeftOut > 0) note = load.LeftOutNote.arg(load.LinesLeftOut);
@@ -302,7 +303,7 @@ void TSession::ReadTagsAgain()
     try {
         Tags().ReplaceRows(TagsReadAgain(Tags().Batch().Rows()));
     } catch (const std::bad_alloc&) {
-        emit Failed(QStringLiteral("記憶體不足,無法以新的設定重讀標籤;標籤仍在記錄中"));
+        emit Failed(tr("記憶體不足,無法以新的設定重讀標籤;標籤仍在記錄中"));
     }
 }
 
@@ -314,7 +315,7 @@ void TSession::KeepInHistory(const QStringList& lines)
     } catch (const TFileError& error) {
         if (m_historyFailed) return;
         m_historyFailed = true;
-        emit Failed(QStringLiteral("無法寫入記錄檔「%1」:%2。卡號仍在視窗中,請記得匯出或存檔").arg(error.Path, error.Reason));
+        emit Failed(tr("無法寫入記錄檔「%1」:%2。卡號仍在視窗中,請記得匯出或存檔").arg(error.Path, error.Reason));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "batch/flag_index.h"
 #include "core/text.h"
+#include "core/translatable.h"
 #include "wiegand/wiegand_formats.h"
 
 #include <cstdio>
@@ -13,11 +14,11 @@ namespace {
 enum TTagColumn : std::size_t { W26Taken, W26Sent, W26FrameSent, W34Taken, ReaderSettings, TagColumnCount };
 
 constexpr TColumnName TagColumnNames[TagColumnCount] = {
-    {"w26Bytes", "W26位元組", "W26 bytes"},
-    {"w26", "W26場碼,卡號", "W26 FC,CN"},
-    {"w26Frame", "W26韋根框", "W26 frame hex"},
-    {"w34Bytes", "W34位元組", "W34 bytes"},
-    {"readerSettings", "讀卡機設定", "reader settings"},
+    {"w26Bytes", CARDCODE_TEXT("uhf", "W26位元組"), "W26 bytes"},
+    {"w26", CARDCODE_TEXT("uhf", "W26場碼,卡號"), "W26 FC,CN"},
+    {"w26Frame", CARDCODE_TEXT("uhf", "W26韋根框"), "W26 frame hex"},
+    {"w34Bytes", CARDCODE_TEXT("uhf", "W34位元組"), "W34 bytes"},
+    {"readerSettings", CARDCODE_TEXT("uhf", "讀卡機設定"), "reader settings"},
 };
 
 TBatchColumn TagColumn(TTagColumn column)
@@ -72,7 +73,7 @@ public:
     {
         const TBatchRow& flagged = batch.Rows()[row];
         if (flagged.Clash32 && flagged.Clash24 && *flagged.Clash32 == *flagged.Clash24) {
-            return {{*flagged.Clash32, "W26、W34"}};
+            return {{*flagged.Clash32, OperatorText("uhf", "W26、W34")}};
         }
         std::vector<TClashNote> notes;
         if (flagged.Clash24) notes.push_back({*flagged.Clash24, "W26"});

@@ -2,6 +2,7 @@
 
 #include "batch/batch.h"
 #include "batch/batch_table.h"
+#include "core/translatable.h"
 #include "uhf/uhf_tag.h"
 
 #include <array>
@@ -64,15 +65,15 @@ struct TTagTableColumn {
 // A tag's row, as cardcode-convert --uhf gives it: the tag, what a W26 and
 // a W34 reader send for it, its flags, and why a line is no tag.
 inline constexpr std::array<TTagTableColumn, 9> TagColumns = {{
-    {"tag", "標籤 (tag)"},
-    {"w26Bytes", "W26位元組 (w26Bytes)"},
-    {"w26", "W26場碼,卡號 (w26)"},
-    {"w26Frame", "W26韋根框 (w26Frame)"},
-    {"w34Bytes", "W34位元組 (w34Bytes)"},
-    {"w34", "W34卡號 (w34)"},
-    {"w34Frame", "W34韋根框 (w34Frame)"},
-    {"flags", "標記 (flags)"},
-    {"error", "問題 (error)"},
+    {"tag", CARDCODE_TEXT("uhf", "標籤 (tag)")},
+    {"w26Bytes", CARDCODE_TEXT("uhf", "W26位元組 (w26Bytes)")},
+    {"w26", CARDCODE_TEXT("uhf", "W26場碼,卡號 (w26)")},
+    {"w26Frame", CARDCODE_TEXT("uhf", "W26韋根框 (w26Frame)")},
+    {"w34Bytes", CARDCODE_TEXT("uhf", "W34位元組 (w34Bytes)")},
+    {"w34", CARDCODE_TEXT("uhf", "W34卡號 (w34)")},
+    {"w34Frame", CARDCODE_TEXT("uhf", "W34韋根框 (w34Frame)")},
+    {"flags", CARDCODE_TEXT("uhf", "標記 (flags)")},
+    {"error", CARDCODE_TEXT("uhf", "問題 (error)")},
 }};
 inline constexpr std::size_t TagFlagsColumn = 7;
 

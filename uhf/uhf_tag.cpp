@@ -1,6 +1,7 @@
 #include "uhf/uhf_tag.h"
 
 #include "core/text.h"
+#include "core/translatable.h"
 
 #include <algorithm>
 
@@ -38,12 +39,12 @@ std::vector<std::uint8_t> ReadTagBytes(std::string_view line)
     for (const char c : text) {
         if (c == ' ' || c == ':' || c == '-' || c == '\t') continue;
         if (HexDigit(c) < 0) {
-            throw TFrameError("「" + text + "」不是標籤:請寫它的十六進位數字,可用空格、「:」或「-」隔開");
+            throw TFrameError(Filled(OperatorText("uhf", "「%1」不是標籤:請寫它的十六進位數字,可用空格、「:」或「-」隔開"), {text}));
         }
         digits += c;
     }
-    if (digits.empty()) throw TFrameError("空的標籤");
-    if (digits.size() % 2 != 0) throw TFrameError("「" + text + "」的十六進位數字是奇數個:標籤是整個的位元組");
+    if (digits.empty()) throw TFrameError(OperatorText("uhf", "空的標籤"));
+    if (digits.size() % 2 != 0) throw TFrameError(Filled(OperatorText("uhf", "「%1」的十六進位數字是奇數個:標籤是整個的位元組"), {text}));
     std::vector<std::uint8_t> bytes;
     for (std::size_t i = 0; i < digits.size(); i += 2) {
         bytes.push_back(static_cast<std::uint8_t>(HexDigit(digits[i]) << 4 | HexDigit(digits[i + 1])));
@@ -62,21 +63,21 @@ TTagReading ReadTag(std::string_view line, const TUhfOptions& options)
     }
     if (options.DropPc) {
         if (tag.Epc.size() <= PcWordBytes) {
-            tag.Error = "標籤的 PC 字之後沒有位元組";
+            tag.Error = OperatorText("uhf", "標籤的 PC 字之後沒有位元組");
             return tag;
         }
         tag.Epc.erase(tag.Epc.begin(), tag.Epc.begin() + PcWordBytes);
     }
     const int size = static_cast<int>(tag.Epc.size());
     if (size < W34Bytes) {
-        tag.Error = "標籤只有 " + std::to_string(size) + " 個位元組:W34 要取 4 個";
+        tag.Error = Filled(OperatorText("uhf", "標籤只有 %1 個位元組:W34 要取 4 個"), {std::to_string(size)});
         return tag;
     }
     if (options.FirstByte) {
         const int first = *options.FirstByte - 1;
         if (first < 0 || first > size - W34Bytes) {
-            tag.Error = "標籤有 " + std::to_string(size) + " 個位元組:W34 無法從第 " + std::to_string(*options.FirstByte) +
-                        " 個起取 4 個 (位元組從 1 算起)";
+            tag.Error = Filled(OperatorText("uhf", "標籤有 %1 個位元組:W34 無法從第 %2 個起取 4 個 (位元組從 1 算起)"),
+                               {std::to_string(size), std::to_string(*options.FirstByte)});
             return tag;
         }
         tag.W26First = tag.W34First = first;

@@ -9,6 +9,7 @@
 #include "ui/platform/fonts.h"
 #include "ui/platform/platform_sound_cues.h"
 #include "ui/qt_translations.h"
+#include "translations/language.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -74,6 +75,11 @@ int RunCardcode(int& argc, char** argv, const std::function<void(QWidget&)>& sho
     QCoreApplication::setOrganizationName(QStringLiteral("cardcode"));
     QCoreApplication::setApplicationName(QStringLiteral("cardcode"));
 
+    // The operator's language, chosen in the About box or the system's.
+    bool languageMatched = false;
+    const QString language = LanguageToSpeak(ChosenLanguage(), QLocale::system().uiLanguages(), &languageMatched);
+    SpeakLanguage(language);
+
     InstallFonts();
     const auto sounds = MakePlatformSoundCues();
     TMessageErrorBox errors;
@@ -91,8 +97,10 @@ int RunCardcode(int& argc, char** argv, const std::function<void(QWidget&)>& sho
     // What the first frame does not show waits until it is drawn: Qt's own
     // texts in the system's language (its dialogs' buttons), and the old
     // histories going.
-    QTimer::singleShot(0, &window, [started] {
-        InstallQtTranslations(QLocale::system());
+    // A system language cardcode has no translation for still has Qt's.
+    const QLocale qtLanguage = languageMatched ? QLocale(language) : QLocale::system();
+    QTimer::singleShot(0, &window, [started, qtLanguage] {
+        InstallQtTranslations(qtLanguage);
         PruneHistory(HistoryFolder(), HistoryDays, started);
     });
     if (shown) shown(window);

@@ -1,13 +1,14 @@
 #include "wiegand/frame.h"
 
 #include "core/text.h"
+#include "core/translatable.h"
 
 #include <charconv>
 
 namespace cardcode {
 namespace {
 
-constexpr const char* HowToWriteAFrame = "請寫二進位數字,或十六進位加上位元數,如 2F623AE/26";
+constexpr const char* HowToWriteAFrame = CARDCODE_TEXT("wiegand", "請寫二進位數字,或十六進位加上位元數,如 2F623AE/26");
 
 std::uint64_t LowMask(int bits)
 {
@@ -22,15 +23,15 @@ TFrame HexFrame(const std::string& text, std::size_t slash)
     const auto [countEnd, countError] = std::from_chars(count.data(), count.data() + count.size(), bits);
     if (count.empty() || countError != std::errc() || countEnd != count.data() + count.size() || bits < 1 ||
         bits > LongestFrame) {
-        throw TFrameError("「" + text + "」:「/」後的位元數須為 1 到 " + std::to_string(LongestFrame));
+        throw TFrameError(Filled(OperatorText("wiegand", "「%1」:「/」後的位元數須為 1 到 %2"), {text, std::to_string(LongestFrame)}));
     }
     std::uint64_t value = 0;
     const auto [hexEnd, hexError] = std::from_chars(hex.data(), hex.data() + hex.size(), value, 16);
     if (hex.empty() || hexError != std::errc() || hexEnd != hex.data() + hex.size()) {
-        throw TFrameError("「" + text + "」:「/」前只能有十六進位數字");
+        throw TFrameError(Filled(OperatorText("wiegand", "「%1」:「/」前只能有十六進位數字"), {text}));
     }
     if ((value & ~LowMask(bits)) != 0) {
-        throw TFrameError("「" + text + "」:" + hex + " 超過 " + std::to_string(bits) + " 位元");
+        throw TFrameError(Filled(OperatorText("wiegand", "「%1」:%2 超過 %3 位元"), {text, hex, std::to_string(bits)}));
     }
     return {bits, value};
 }
@@ -41,10 +42,10 @@ TFrame BinaryFrame(const std::string& text)
     for (const char c : text) {
         if (c == ' ') continue;
         if (c != '0' && c != '1') {
-            throw TFrameError("「" + text + "」不是韋根框:" + HowToWriteAFrame);
+            throw TFrameError(Filled(OperatorText("wiegand", "「%1」不是韋根框:%2"), {text, TranslatedText("wiegand", HowToWriteAFrame)}));
         }
         if (++frame.Bits > LongestFrame) {
-            throw TFrameError("「" + text + "」超過 " + std::to_string(LongestFrame) + " 位元");
+            throw TFrameError(Filled(OperatorText("wiegand", "「%1」超過 %2 位元"), {text, std::to_string(LongestFrame)}));
         }
         frame.Value = frame.Value << 1 | static_cast<std::uint64_t>(c - '0');
     }
@@ -57,7 +58,7 @@ TFrame ReadFrame(std::string_view input)
 {
     const std::string text(Trimmed(input));
     if (text.empty()) {
-        throw TFrameError(std::string("沒有韋根框:") + HowToWriteAFrame);
+        throw TFrameError(Filled(OperatorText("wiegand", "沒有韋根框:%1"), {TranslatedText("wiegand", HowToWriteAFrame)}));
     }
     const std::size_t slash = text.find('/');
     return slash == std::string::npos ? BinaryFrame(text) : HexFrame(text, slash);

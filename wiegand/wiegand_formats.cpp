@@ -1,5 +1,7 @@
 #include "wiegand/wiegand_formats.h"
 
+#include "core/translatable.h"
+
 #include <algorithm>
 #include <bitset>
 #include <cctype>
@@ -9,17 +11,17 @@ namespace cardcode {
 // Layouts and parity masks as HID's format guides give them and public
 // format tables (Proxmark3's client/src/wiegand_formats.c) repeat them.
 const std::vector<TWiegandFormat> WiegandFormats = {
-    {"H10301", "W26", "HID 26位元", 26, {1, 8}, {9, 16},
+    {"H10301", "W26", CARDCODE_TEXT("wiegand", "HID 26位元"), 26, {1, 8}, {9, 16},
      {{0, false, 0x1FFE000}, {25, true, 0x1FFE}}},
-    {"H10306", "W34", "HID 34位元", 34, {1, 16}, {17, 16},
+    {"H10306", "W34", CARDCODE_TEXT("wiegand", "HID 34位元"), 34, {1, 16}, {17, 16},
      {{0, false, 0x1FFFE0000}, {33, true, 0x1FFFE}}},
-    {"C1k35s", "", "HID Corporate 1000 35位元", 35, {2, 12}, {14, 20},
+    {"C1k35s", "", CARDCODE_TEXT("wiegand", "HID Corporate 1000 35位元"), 35, {2, 12}, {14, 20},
      {{1, false, 0x1B6DB6DB6}, {34, true, 0x36DB6DB6C}, {0, true, 0x3FFFFFFFF}}},
-    {"H10302", "", "HID 37位元,只有卡號", 37, {0, 0}, {1, 35},
+    {"H10302", "", CARDCODE_TEXT("wiegand", "HID 37位元,只有卡號"), 37, {0, 0}, {1, 35},
      {{0, false, 0xFFFFC0000}, {36, true, 0x7FFFE}}},
-    {"H10304", "", "HID 37位元,含場碼", 37, {1, 16}, {17, 19},
+    {"H10304", "", CARDCODE_TEXT("wiegand", "HID 37位元,含場碼"), 37, {1, 16}, {17, 19},
      {{0, false, 0xFFFFC0000}, {36, true, 0x7FFFE}}},
-    {"C1k48s", "", "HID Corporate 1000 48位元", 48, {2, 22}, {24, 23},
+    {"C1k48s", "", CARDCODE_TEXT("wiegand", "HID Corporate 1000 48位元"), 48, {2, 22}, {24, 23},
      {{1, false, 0x1B6DB6DB6DB6}, {47, true, 0x36DB6DB6DB6C}, {0, true, 0x7FFFFFFFFFFF}}},
 };
 
@@ -56,9 +58,9 @@ std::string Covered(int bits, std::uint64_t mask)
         if (mask & ValueBit(bits, position)) positions.push_back(position);
     }
     if (positions.back() - positions.front() + 1 == static_cast<int>(positions.size())) {
-        return "第 " + std::to_string(positions.front()) + "–" + std::to_string(positions.back()) + " 位元";
+        return Filled(OperatorText("wiegand", "第 %1–%2 位元"), {std::to_string(positions.front()), std::to_string(positions.back())});
     }
-    return "交錯的 " + std::to_string(positions.size()) + " 個位元";
+    return Filled(OperatorText("wiegand", "交錯的 %1 個位元"), {std::to_string(positions.size())});
 }
 
 std::string ParityFailure(const TWiegandFormat& format, const TFrame& frame)
@@ -66,9 +68,10 @@ std::string ParityFailure(const TWiegandFormat& format, const TFrame& frame)
     std::string failures;
     for (const TParityBit& parity : format.Parity) {
         if (frame.BitAt(parity.Position) == ParityOf(frame, parity)) continue;
-        failures += (failures.empty() ? "" : "; ") + ("第 " + std::to_string(parity.Position) + " 位元的同位檢查不符 (" +
-                                                      (parity.Odd ? "奇同位" : "偶同位") + ",涵蓋" +
-                                                      Covered(format.Bits, parity.Mask) + ")");
+        const std::string sentence = parity.Odd ? OperatorText("wiegand", "第 %1 位元的同位檢查不符 (奇同位,涵蓋%2)")
+                                                : OperatorText("wiegand", "第 %1 位元的同位檢查不符 (偶同位,涵蓋%2)");
+        failures += (failures.empty() ? "" : "; ") +
+                    Filled(sentence, {std::to_string(parity.Position), Covered(format.Bits, parity.Mask)});
     }
     return std::string(format.Name) + ":" + failures;
 }
@@ -101,21 +104,22 @@ std::uint64_t FieldLimit(const TFrameField& field)
 
 TFrame EncodeFrame(const TWiegandFormat& format, std::optional<std::uint64_t> facility, std::uint64_t card)
 {
-    const auto check = [&](const char* what, const TFrameField& field, std::uint64_t value) {
+    // `sentence` names the field: "場碼 %1 超出 %2 的範圍:0 到 %3".
+    const auto check = [&](const std::string& sentence, const TFrameField& field, std::uint64_t value) {
         if (value > FieldLimit(field)) {
-            throw TFrameError(std::string(what) + " " + std::to_string(value) + " 超出 " + std::string(format.Name) +
-                              " 的範圍:0 到 " + std::to_string(FieldLimit(field)));
+            throw TFrameError(Filled(sentence, {std::to_string(value), std::string(format.Name),
+                                                std::to_string(FieldLimit(field))}));
         }
     };
     TFrame frame{format.Bits, 0};
     if (format.Facility.Length == 0) {
-        if (facility) throw TFrameError(std::string(format.Name) + " 沒有場碼:只給卡號即可");
+        if (facility) throw TFrameError(Filled(OperatorText("wiegand", "%1 沒有場碼:只給卡號即可"), {std::string(format.Name)}));
     } else {
-        if (!facility) throw TFrameError(std::string(format.Name) + " 需要場碼和卡號");
-        check("場碼", format.Facility, *facility);
+        if (!facility) throw TFrameError(Filled(OperatorText("wiegand", "%1 需要場碼和卡號"), {std::string(format.Name)}));
+        check(OperatorText("wiegand", "場碼 %1 超出 %2 的範圍:0 到 %3"), format.Facility, *facility);
         frame.Value |= *facility << FieldShift(format.Bits, format.Facility);
     }
-    check("卡號", format.Card, card);
+    check(OperatorText("wiegand", "卡號 %1 超出 %2 的範圍:0 到 %3"), format.Card, card);
     frame.Value |= card << FieldShift(format.Bits, format.Card);
     for (const TParityBit& parity : format.Parity) {
         if (ParityOf(frame, parity)) frame.Value |= ValueBit(format.Bits, parity.Position);
@@ -140,8 +144,8 @@ TFrameDecoding DecodeFrame(const TFrame& frame)
         decoding.Readings.push_back({&format, facility, FieldOf(frame, format.Card)});
     }
     if (decoding.Readings.empty() && decoding.Failures.empty()) {
-        decoding.Failures.push_back("沒有 " + std::to_string(frame.Bits) + " 位元的格式 (已知的長度:" + KnownLengths() +
-                                    ")");
+        decoding.Failures.push_back(
+            Filled(OperatorText("wiegand", "沒有 %1 位元的格式 (已知的長度:%2)"), {std::to_string(frame.Bits), KnownLengths()}));
     }
     if (!decoding.Readings.empty()) decoding.Failures.clear();
     return decoding;

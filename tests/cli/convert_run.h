@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -15,9 +16,25 @@ struct TRun {
     QByteArray Errors; // Windows ends the error lines with CR LF; here they end with LF
 };
 
+// The test's environment with no language named, and settings of the
+// tests' own where the window keeps the language chosen (none chosen):
+// cardcode-convert speaks as written, Traditional Chinese.
+inline QProcessEnvironment EnvironmentWithoutLanguage()
+{
+    static const QTemporaryDir settings;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : environment.keys()) {
+        if (name == QLatin1String("LANG") || name == QLatin1String("LANGUAGE") || name.startsWith(QLatin1String("LC_"))) {
+            environment.remove(name);
+        }
+    }
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.path());
+    return environment;
+}
+
 // Runs cardcode-convert with the bytes on its standard input.
 inline TRun Convert(const QStringList& arguments, const QByteArray& input = QByteArray(),
-                    const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+                    const QProcessEnvironment& environment = EnvironmentWithoutLanguage())
 {
     QProcess process;
     process.setProcessEnvironment(environment);

@@ -86,21 +86,25 @@ TEST_F(ConvertCommand, NamesTheLineItReadsAsTheHeader)
 TEST_F(ConvertCommand, WritesUtf8AndNothingOnStandardErrorUnderAnyLocale)
 {
     const QString input = Write("卡號.txt", "00722\n");
-    const std::vector<std::vector<std::pair<QString, QString>>> locales = {
-        {},
-        {{"LC_ALL", "C"}},
-        {{"LANG", "POSIX"}},
-        {{"LANG", "C.UTF-8"}, {"LC_ALL", "C"}},
-        {{"LANG", "en_US.ISO-8859-1"}},
-        {{"LANG", "zz_ZZ.UTF-8"}},
+    // A locale whose language cardcode speaks gives its words; any other,
+    // the Traditional Chinese as written.
+    const struct {
+        std::vector<std::pair<QString, QString>> variables;
+        const char* header;
+        const char* status;
+    } locales[] = {
+        {{}, "來源 (source)\t", "已轉換"},
+        {{{"LC_ALL", "C"}}, "來源 (source)\t", "已轉換"},
+        {{{"LANG", "POSIX"}}, "來源 (source)\t", "已轉換"},
+        {{{"LANG", "C.UTF-8"}, {"LC_ALL", "C"}}, "來源 (source)\t", "已轉換"},
+        {{{"LANG", "en_US.ISO-8859-1"}}, "Source (source)\t", "converted"},
+        {{{"LANG", "zz_ZZ.UTF-8"}}, "來源 (source)\t", "已轉換"},
+        {{{"LANG", "zh_CN.GB18030"}}, "来源 (source)\t", "已转换"},
     };
-    for (const auto& variables : locales) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const QString& name : environment.keys()) {
-            if (name == "LANG" || name == "LANGUAGE" || name.startsWith("LC_")) environment.remove(name);
-        }
+    for (const auto& locale : locales) {
+        QProcessEnvironment environment = EnvironmentWithoutLanguage();
         QString named;
-        for (const auto& [name, value] : variables) {
+        for (const auto& [name, value] : locale.variables) {
             environment.insert(name, value);
             named += name + "=" + value + " ";
         }
@@ -109,9 +113,42 @@ TEST_F(ConvertCommand, WritesUtf8AndNothingOnStandardErrorUnderAnyLocale)
         EXPECT_EQ(run.Errors.toStdString(), "") << named.toStdString();
         const QList<QByteArray> lines = Lines(run.Output);
         ASSERT_EQ(lines.size(), 2) << named.toStdString();
-        EXPECT_TRUE(lines[0].startsWith("來源 (source)\t")) << named.toStdString();
-        EXPECT_TRUE(lines[1].startsWith(input.toUtf8() + "\t1\t00722\t已轉換")) << named.toStdString();
+        EXPECT_TRUE(lines[0].startsWith(locale.header)) << named.toStdString() << lines[0].toStdString();
+        EXPECT_TRUE(lines[1].startsWith(input.toUtf8() + "\t1\t00722\t" + locale.status)) << named.toStdString();
     }
+}
+
+// The tables speak the language of the system or the one chosen in the
+// window; the JSON, for programs, is the same in every language.
+TEST_F(ConvertCommand, TablesFollowTheLanguageAndJsonDoesNot)
+{
+    const QByteArray cards = "1234567890\n1,234\n1234567890\n";
+    const struct {
+        const char* language;
+        const char* header;
+        const char* repeat;
+    } languages[] = {
+        {"zh_TW.UTF-8", "來源 (source)\t行 (line)\t輸入 (input)\t狀態 (status)", "重覆 第1行"},
+        {"zh_CN.UTF-8", "来源 (source)\t行 (line)\t输入 (input)\t状态 (status)", "重复 第1行"},
+        {"en_US.UTF-8", "Source (source)\tLine (line)\tInput (input)\tStatus (status)", "repeats line 1"},
+    };
+    QByteArray json;
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.language);
+        QProcessEnvironment environment = EnvironmentWithoutLanguage();
+        environment.insert(QStringLiteral("LANG"), QString::fromLatin1(language.language));
+        const TRun table = Convert({}, cards, environment);
+        const QList<QByteArray> lines = Lines(table.Output);
+        ASSERT_EQ(lines.size(), 4);
+        EXPECT_TRUE(lines[0].startsWith(language.header)) << lines[0].toStdString();
+        EXPECT_TRUE(lines[3].contains(language.repeat)) << lines[3].toStdString();
+
+        const TRun run = Convert({QStringLiteral("--format=json")}, cards, environment);
+        ASSERT_FALSE(QJsonDocument::fromJson(run.Output).isNull());
+        if (json.isEmpty()) json = run.Output;
+        EXPECT_EQ(run.Output.toStdString(), json.toStdString());
+    }
+    EXPECT_TRUE(json.contains("\"note\":\"有歧義")) << json.toStdString();
 }
 
 struct UsageCase {

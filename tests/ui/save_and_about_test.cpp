@@ -1,9 +1,13 @@
 #include "window_fixture.h"
 
+#include "translations/language.h"
+
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -82,6 +86,48 @@ TEST_F(SaveAndAbout, AboutNamesTheToolItsVersionLicenceAndQt)
     EXPECT_TRUE(shown.contains(CARDCODE_VERSION));
     EXPECT_TRUE(shown.contains("MIT"));
     EXPECT_TRUE(shown.contains(QString::fromLatin1("Qt ") + qVersion()));
+}
+
+// The language chosen in the About box is kept, says when it takes effect,
+// and is the one the next start speaks whatever the system's.
+TEST_F(SaveAndAbout, TheLanguageChosenInAboutIsKeptForTheNextStart)
+{
+    const struct {
+        const char* name;
+        QString code;
+    } choices[] = {{"English", English}, {"简体中文", SimplifiedChinese}, {"繁體中文", TraditionalChinese}};
+    for (const auto& choice : choices) {
+        SCOPED_TRACE(choice.name);
+        QString note;
+        WhenModal([&](QWidget* box) {
+            auto* languages = box->findChild<QComboBox*>(QStringLiteral("cmbLanguage"));
+            languages->setCurrentIndex(languages->findText(QString::fromUtf8(choice.name)));
+            note = box->findChild<QLabel*>(QStringLiteral("lblLanguageNote"))->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        Find<QAction>("N1").trigger();
+        EXPECT_TRUE(note.contains(QStringLiteral("Takes effect at the next start"))) << note.toStdString();
+        EXPECT_EQ(ChosenLanguage(), choice.code);
+        EXPECT_EQ(LanguageToSpeak(ChosenLanguage(), {QStringLiteral("de-DE"), QStringLiteral("zh-TW")}), choice.code);
+    }
+
+    // Back to the system's language: the box shows it chosen, and the
+    // system's languages decide again.
+    QString shownChoice;
+    WhenModal([&](QWidget* box) {
+        auto* languages = box->findChild<QComboBox*>(QStringLiteral("cmbLanguage"));
+        languages->setCurrentIndex(0);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    Find<QAction>("N1").trigger();
+    WhenModal([&](QWidget* box) {
+        shownChoice = box->findChild<QComboBox*>(QStringLiteral("cmbLanguage"))->currentText();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    Find<QAction>("N1").trigger();
+    EXPECT_EQ(shownChoice.toStdString(), "系統預設 / 系统默认 / System default");
+    EXPECT_EQ(ChosenLanguage(), QString());
+    EXPECT_EQ(LanguageToSpeak(ChosenLanguage(), {QStringLiteral("en-GB")}), English);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "recording_sounds.h"
 
+#include "translations/language.h"
 #include "ui/batch/batch_window.h"
 #include "ui/main/e1_20220310.h"
 #include "ui/uhf/uhf_window.h"
@@ -13,21 +14,41 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* os) { *os << text.toStdString(); }
+
 namespace cardcode {
 namespace {
 
+// The pictures in each language: Traditional Chinese's under their own
+// names, the others' with the language after them ("window-start-en.png").
+const QString Languages[] = {TraditionalChinese, SimplifiedChinese, English};
+
+QString PicturePath(const QString& name, const QString& language)
+{
+    const QString folder = QString::fromLocal8Bit(qgetenv("CARDCODE_PICTURES"));
+    const QDir out(folder.isEmpty() ? QDir::currentPath() : folder);
+    return out.filePath(language == TraditionalChinese ? name + QStringLiteral(".png")
+                                                       : name + QLatin1Char('-') + language + QStringLiteral(".png"));
+}
+
+class WindowPicture : public testing::TestWithParam<QString> {
+protected:
+    void SetUp() override { SpeakLanguage(GetParam()); }
+    void TearDown() override { SpeakLanguage(TraditionalChinese); }
+};
+
 // Writes what the operator sees to a PNG for a person to look at: the
 // window at start, after a few cards and after sixty.
-TEST(WindowPicture, RendersToPng)
+TEST_P(WindowPicture, RendersToPng)
 {
     TRecordingSounds sounds;
     TRecordingErrorBox errors;
     TSession session(nullptr);
     TFRMTEST window(sounds, errors, session, [] { return TTimeOfDay{15, 45, 12}; });
     window.show();
-    const QString folder = QString::fromLocal8Bit(qgetenv("CARDCODE_PICTURES"));
-    const QDir out(folder.isEmpty() ? QDir::currentPath() : folder);
-    ASSERT_TRUE(window.grab().save(out.filePath("window-start.png")));
+    ASSERT_TRUE(window.grab().save(PicturePath(QStringLiteral("window-start"), GetParam())));
 
     window.clearClick();
     for (const char* card : {"1234567890", "42", "1234567890", "$FFFFFFFF", "1234567890"}) {
@@ -36,7 +57,7 @@ TEST(WindowPicture, RendersToPng)
     }
     window.findChild<QLineEdit*>("ediIn")->setText("3141592653");
     window.RunStartAction();
-    ASSERT_TRUE(window.grab().save(out.filePath("window-cards.png")));
+    ASSERT_TRUE(window.grab().save(PicturePath(QStringLiteral("window-cards"), GetParam())));
 
     // A log longer than its view, a repeat reported on its newest line.
     for (int card = 1; card <= 60; ++card) {
@@ -45,13 +66,13 @@ TEST(WindowPicture, RendersToPng)
     }
     window.findChild<QLineEdit*>("ediIn")->setText("900000030");
     window.RunStartAction();
-    ASSERT_TRUE(window.grab().save(out.filePath("window-60-cards.png")));
+    ASSERT_TRUE(window.grab().save(PicturePath(QStringLiteral("window-60-cards"), GetParam())));
 }
 
 // The batch window as the README shows it, on a 1024×768 screen: scanned
 // cards, a clash flagged on both rows, a printed form that repeats a card as
 // far as it shows, a line that reads two ways.
-TEST(WindowPicture, BatchWindowRendersToPng)
+TEST_P(WindowPicture, BatchWindowRendersToPng)
 {
     TRecordingSounds sounds;
     TRecordingErrorBox errors;
@@ -63,14 +84,12 @@ TEST(WindowPicture, BatchWindowRendersToPng)
         window.AddScannedCard(QString::fromLatin1(card));
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return session.Cards().rowCount() == 7; }));
-    const QString folder = QString::fromLocal8Bit(qgetenv("CARDCODE_PICTURES"));
-    const QDir out(folder.isEmpty() ? QDir::currentPath() : folder);
-    ASSERT_TRUE(window.grab().save(out.filePath("batch-window.png")));
+    ASSERT_TRUE(window.grab().save(PicturePath(QStringLiteral("batch-window"), GetParam())));
 }
 
 // The UHF window with four tags read from byte 5, one of them twice and one
 // no tag, as the README shows it.
-TEST(WindowPicture, UhfWindowRendersToPng)
+TEST_P(WindowPicture, UhfWindowRendersToPng)
 {
     TRecordingErrorBox errors;
     TSession session(nullptr);
@@ -82,10 +101,11 @@ TEST(WindowPicture, UhfWindowRendersToPng)
                                   "E2004125240B02000430EAF9\nE20041"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.Tags().rowCount() == 5; }));
     window.show();
-    const QString folder = QString::fromLocal8Bit(qgetenv("CARDCODE_PICTURES"));
-    const QDir out(folder.isEmpty() ? QDir::currentPath() : folder);
-    ASSERT_TRUE(window.grab().save(out.filePath("uhf-window.png")));
+    ASSERT_TRUE(window.grab().save(PicturePath(QStringLiteral("uhf-window"), GetParam())));
 }
+
+INSTANTIATE_TEST_SUITE_P(EachLanguage, WindowPicture, testing::ValuesIn(Languages),
+                         [](const testing::TestParamInfo<QString>& language) { return language.param.toStdString(); });
 
 } // namespace
 } // namespace cardcode

@@ -61,17 +61,17 @@ TBatchWindow::TBatchWindow(TSession& session, TSoundCues& sounds, TErrorBox& err
       m_logLines(std::move(logLines)), m_model(session.Cards())
 {
     setObjectName(QStringLiteral("BatchWindow"));
-    setWindowTitle(QStringLiteral("批次轉換 - RFID 轉碼工具"));
+    setWindowTitle(tr("批次轉換 - RFID 轉碼工具"));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(1100, 640);
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
     auto* scanRow = new QHBoxLayout;
-    auto* scanLabel = new QLabel(QStringLiteral("刷卡或輸入卡號:"), central);
+    auto* scanLabel = new QLabel(tr("刷卡或輸入卡號:"), central);
     m_scan = new QLineEdit(central);
     m_scan->setObjectName(QStringLiteral("ediScan"));
-    m_scan->setPlaceholderText(QStringLiteral("讀卡機刷卡即加入一列;也可貼上整份清單 (Ctrl+V)"));
+    m_scan->setPlaceholderText(tr("讀卡機刷卡即加入一列;也可貼上整份清單 (Ctrl+V)"));
     scanLabel->setBuddy(m_scan);
     MakeReaderField(*m_scan);
     m_scan->installEventFilter(this);
@@ -90,7 +90,7 @@ TBatchWindow::TBatchWindow(TSession& session, TSoundCues& sounds, TErrorBox& err
     statusBar()->addWidget(m_summary, 1);
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("barLoading"));
-    m_progress->setFormat(QStringLiteral("讀取中:%p%"));
+    m_progress->setFormat(tr("讀取中:%p%"));
     m_progress->hide();
     statusBar()->addPermanentWidget(m_progress);
     m_progressTick = new QTimer(this);
@@ -129,7 +129,7 @@ TBatchWindow::~TBatchWindow()
 
 void TBatchWindow::BuildActions()
 {
-    QToolBar* tools = addToolBar(QStringLiteral("批次"));
+    QToolBar* tools = addToolBar(tr("批次"));
     tools->setObjectName(QStringLiteral("tbrBatch"));
     tools->setMovable(false);
     tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -141,14 +141,14 @@ void TBatchWindow::BuildActions()
     };
     // Opening a table by a column chosen is the open button's menu, as the
     // history's is: the toolbar fits a 1024-pixel screen.
-    auto* openMenu = new QMenu(QStringLiteral("開啟檔案"), this);
-    QAction* open = openMenu->addAction(style()->standardIcon(QStyle::SP_DialogOpenButton), QStringLiteral("開啟檔案…"),
+    auto* openMenu = new QMenu(tr("開啟檔案"), this);
+    QAction* open = openMenu->addAction(style()->standardIcon(QStyle::SP_DialogOpenButton), tr("開啟檔案…"),
                                         this, &TBatchWindow::ChooseAndOpen);
     open->setObjectName(QStringLiteral("actOpen"));
     open->setShortcut(QKeySequence::Open);
-    QAction* openByColumn = openMenu->addAction(QStringLiteral("依卡號欄開啟…"), this, &TBatchWindow::ChooseColumnAndOpen);
+    QAction* openByColumn = openMenu->addAction(tr("依卡號欄開啟…"), this, &TBatchWindow::ChooseColumnAndOpen);
     openByColumn->setObjectName(QStringLiteral("actOpenByColumn"));
-    openByColumn->setToolTip(QStringLiteral("開啟一份表格,先選出卡號在哪一欄"));
+    openByColumn->setToolTip(tr("開啟一份表格,先選出卡號在哪一欄"));
     auto* openButton = new QToolButton(tools);
     openButton->setObjectName(QStringLiteral("btnOpen"));
     openButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -156,45 +156,45 @@ void TBatchWindow::BuildActions()
     openButton->setDefaultAction(open);
     openButton->setPopupMode(QToolButton::MenuButtonPopup);
     tools->addWidget(openButton);
-    add("actPaste", QStringLiteral("貼上清單"), QStyle::SP_FileDialogContentsView, [this] { PasteList(); });
-    add("actTakeLog", QStringLiteral("取用主視窗記錄"), QStyle::SP_ArrowDown, [this] { TakeLog(); });
+    add("actPaste", tr("貼上清單"), QStyle::SP_FileDialogContentsView, [this] { PasteList(); });
+    add("actTakeLog", tr("取用主視窗記錄"), QStyle::SP_ArrowDown, [this] { TakeLog(); });
 
-    auto* history = new QMenu(QStringLiteral("最近的記錄"), this);
-    QAction* openHistory = history->addAction(QStringLiteral("開啟最近的記錄…"), this, &TBatchWindow::OpenHistory);
+    auto* history = new QMenu(tr("最近的記錄"), this);
+    QAction* openHistory = history->addAction(tr("開啟最近的記錄…"), this, &TBatchWindow::OpenHistory);
     openHistory->setObjectName(QStringLiteral("actOpenHistory"));
-    QAction* emptyHistory = history->addAction(QStringLiteral("清空記錄…"), this, &TBatchWindow::EmptyHistoryAsked);
+    QAction* emptyHistory = history->addAction(tr("清空記錄…"), this, &TBatchWindow::EmptyHistoryAsked);
     emptyHistory->setObjectName(QStringLiteral("actEmptyHistory"));
     auto* historyButton = new QToolButton(tools);
     historyButton->setObjectName(QStringLiteral("btnHistory"));
-    historyButton->setText(QStringLiteral("最近的記錄…"));
+    historyButton->setText(tr("最近的記錄…"));
     historyButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     historyButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     historyButton->setMenu(history);
     historyButton->setDefaultAction(openHistory);
-    historyButton->setText(QStringLiteral("最近的記錄…"));
+    historyButton->setText(tr("最近的記錄…"));
     historyButton->setPopupMode(QToolButton::MenuButtonPopup);
     tools->addWidget(historyButton);
     tools->addSeparator();
-    add("actCopy", QStringLiteral("複製"), QStyle::SP_FileDialogDetailedView, [this] { CopyRows(); });
-    add("actExport", QStringLiteral("匯出…"), QStyle::SP_DialogSaveButton, [this] { ChooseAndExport(); });
+    add("actCopy", tr("複製"), QStyle::SP_FileDialogDetailedView, [this] { CopyRows(); });
+    add("actExport", tr("匯出…"), QStyle::SP_DialogSaveButton, [this] { ChooseAndExport(); });
     tools->addSeparator();
     auto* columns = new QToolButton(tools);
     columns->setObjectName(QStringLiteral("btnColumns"));
-    columns->setText(QStringLiteral("欄位"));
+    columns->setText(tr("欄位"));
     columns->setMenu(m_table->ColumnMenu());
     columns->setPopupMode(QToolButton::InstantPopup);
     tools->addWidget(columns);
-    m_onlyAttention = tools->addAction(QStringLiteral("只顯示需注意的列"));
+    m_onlyAttention = tools->addAction(tr("只顯示需注意的列"));
     m_onlyAttention->setObjectName(QStringLiteral("actOnlyAttention"));
-    m_onlyAttention->setToolTip(QStringLiteral("重覆、衝突、有歧義、未轉換的列與樣本卡"));
+    m_onlyAttention->setToolTip(tr("重覆、衝突、有歧義、未轉換的列與樣本卡"));
     m_onlyAttention->setCheckable(true);
     connect(m_onlyAttention, &QAction::toggled, this, &TBatchWindow::SetOnlyAttention);
-    add("actRemoveSamples", QStringLiteral("移除樣本卡"), QStyle::SP_TrashIcon, [this] {
+    add("actRemoveSamples", tr("移除樣本卡"), QStyle::SP_TrashIcon, [this] {
         const std::size_t removed = m_session.RemoveSampleCards();
-        ShowSummary(QStringLiteral("已移除樣本卡 %1 列").arg(removed));
+        ShowSummary(tr("已移除樣本卡 %1 列").arg(removed));
     });
     tools->addSeparator();
-    add("actClear", QStringLiteral("清除"), QStyle::SP_DialogResetButton, [this] { ClearAsked(); });
+    add("actClear", tr("清除"), QStyle::SP_DialogResetButton, [this] { ClearAsked(); });
 }
 
 bool TBatchWindow::eventFilter(QObject* watched, QEvent* event)
@@ -247,15 +247,15 @@ void TBatchWindow::OpenFile(const QString& path)
 
 void TBatchWindow::ChooseAndOpen()
 {
-    const QString path = AskOpenPath(this, QStringLiteral("開啟卡號清單"),
-                                     QStringLiteral("卡號清單 (*.txt *.csv);;所有檔案 (*)"));
+    const QString path = AskOpenPath(this, tr("開啟卡號清單"),
+                                     tr("卡號清單 (*.txt *.csv);;所有檔案 (*)"));
     if (!path.isEmpty()) OpenFile(path);
 }
 
 void TBatchWindow::ChooseColumnAndOpen()
 {
-    const QString path = AskOpenPath(this, QStringLiteral("開啟卡號表格"),
-                                     QStringLiteral("表格 (*.csv *.txt);;所有檔案 (*)"));
+    const QString path = AskOpenPath(this, tr("開啟卡號表格"),
+                                     tr("表格 (*.csv *.txt);;所有檔案 (*)"));
     if (path.isEmpty()) return;
     const auto column = PickCardColumn(this, path);
     if (!column) return;
@@ -266,8 +266,8 @@ void TBatchWindow::ChooseColumnAndOpen()
 void TBatchWindow::OpenHistory()
 {
     // Not the remembered folder: the history has a folder of its own.
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("開啟最近的記錄"), HistoryFolder(),
-                                                      QStringLiteral("記錄 (*.txt)"));
+    const QString path = QFileDialog::getOpenFileName(this, tr("開啟最近的記錄"), HistoryFolder(),
+                                                      tr("記錄 (*.txt)"));
     if (!path.isEmpty()) OpenFile(path);
 }
 
@@ -277,14 +277,14 @@ void TBatchWindow::EmptyHistoryAsked()
     // Files a running program writes (this one's, another copy's) stay.
     const auto files = PastHistoryFiles(folder).size();
     if (files == 0) {
-        statusBar()->showMessage(QStringLiteral("沒有以前的記錄"), 5000);
+        statusBar()->showMessage(tr("沒有以前的記錄"), 5000);
         return;
     }
     const auto answer = QMessageBox::question(
-        this, QStringLiteral("清空記錄"),
-        QStringLiteral("刪除以前 %1 個工作階段的記錄檔?本次的記錄會保留。\n%2").arg(files).arg(QDir::toNativeSeparators(folder)));
+        this, tr("清空記錄"),
+        tr("刪除以前 %1 個工作階段的記錄檔?本次的記錄會保留。\n%2").arg(files).arg(QDir::toNativeSeparators(folder)));
     if (answer != QMessageBox::Yes) return;
-    statusBar()->showMessage(QStringLiteral("已刪除 %1 個記錄檔").arg(EmptyHistory(folder)), 5000);
+    statusBar()->showMessage(tr("已刪除 %1 個記錄檔").arg(EmptyHistory(folder)), 5000);
 }
 
 void TBatchWindow::TakeLog()
@@ -298,8 +298,8 @@ void TBatchWindow::ClearAsked()
     if (m_model.Batch().Rows().empty() && !m_session.IsLoading(TSession::TKind::Cards)) return;
     if (const std::size_t unexported = m_session.Unexported(TSession::TKind::Cards); unexported > 0) {
         const auto answer = QMessageBox::question(
-            this, QStringLiteral("清除"),
-            QStringLiteral("這 %1 列還沒有匯出或複製。仍要清除?(它們仍保存在最近的記錄中)").arg(unexported));
+            this, tr("清除"),
+            tr("這 %1 列還沒有匯出或複製。仍要清除?(它們仍保存在最近的記錄中)").arg(unexported));
         if (answer != QMessageBox::Yes) return;
     }
     m_session.Clear(TSession::TKind::Cards);
@@ -349,14 +349,14 @@ void TBatchWindow::SetOnlyAttention(bool onlyAttention)
 void TBatchWindow::CopyRows()
 {
     if (const auto rows = m_table->CopyRows(m_errors)) {
-        statusBar()->showMessage(QStringLiteral("已複製 %1 列").arg(*rows), 5000);
+        statusBar()->showMessage(tr("已複製 %1 列").arg(*rows), 5000);
     }
 }
 
 bool TBatchWindow::Export(const QString& path, TBatchTableView::TFileKind kind, const TBatchTable& table)
 {
     if (!m_table->Export(path, kind, table, m_errors)) return false;
-    statusBar()->showMessage(QStringLiteral("已匯出到 %1").arg(QDir::toNativeSeparators(path)), 5000);
+    statusBar()->showMessage(tr("已匯出到 %1").arg(QDir::toNativeSeparators(path)), 5000);
     return true;
 }
 
@@ -372,14 +372,14 @@ bool TBatchWindow::ExportXlsx(const QString& path)
 
 bool TBatchWindow::ChooseAndExport()
 {
-    const QString path = m_table->AskExportPath(QStringLiteral("卡號.csv"));
+    const QString path = m_table->AskExportPath(tr("卡號.csv"));
     return !path.isEmpty() && Export(path, TBatchTableView::FileKindOf(path), m_table->ShownTable(false));
 }
 
 bool TBatchWindow::ChooseAndExportEverything()
 {
     const QString path = m_table->AskExportPath(
-        QStringLiteral("卡號.csv"), QStringLiteral("匯出全部 %1 列 (所有欄位)").arg(m_model.Batch().Rows().size()));
+        tr("卡號.csv"), tr("匯出全部 %1 列 (所有欄位)").arg(m_model.Batch().Rows().size()));
     return !path.isEmpty() && ExportEverything(path);
 }
 
@@ -391,7 +391,7 @@ bool TBatchWindow::ExportEverything(const QString& path)
 void TBatchWindow::ShowSummary(const QString& note)
 {
     const TBatchCounts& counts = m_model.Batch().Counts();
-    QString summary = QStringLiteral("共 %1 列:已轉換 %2、超出範圍 %3、不是數字 %4、有歧義 %5;重覆 %6、衝突 %7")
+    QString summary = tr("共 %1 列:已轉換 %2、超出範圍 %3、不是數字 %4、有歧義 %5;重覆 %6、衝突 %7")
                           .arg(m_model.Batch().Rows().size())
                           .arg(counts.Converted)
                           .arg(counts.OutOfRange)
@@ -399,8 +399,8 @@ void TBatchWindow::ShowSummary(const QString& note)
                           .arg(counts.Ambiguous)
                           .arg(counts.Repeats)
                           .arg(counts.Clashes);
-    if (counts.SeveralMatches > 0) summary += QStringLiteral(";符合多張卡 %1").arg(counts.SeveralMatches);
-    if (counts.ColumnUnknown > 0) summary += QStringLiteral(";卡號欄不明 %1").arg(counts.ColumnUnknown);
+    if (counts.SeveralMatches > 0) summary += tr(";符合多張卡 %1").arg(counts.SeveralMatches);
+    if (counts.ColumnUnknown > 0) summary += tr(";卡號欄不明 %1").arg(counts.ColumnUnknown);
     if (!note.isEmpty()) summary += QStringLiteral("。") + note;
     m_summary->setText(summary);
 }

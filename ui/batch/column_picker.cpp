@@ -5,6 +5,7 @@
 #include "files/saved_file.h"
 #include "files/utf8_text.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -69,7 +70,7 @@ std::optional<TColumnChoice> PickCardColumn(QWidget* parent, const QString& path
 
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("dlgCardColumn"));
-    dialog.setWindowTitle(QStringLiteral("卡號在哪一欄 - %1").arg(QFileInfo(path).fileName()));
+    dialog.setWindowTitle(QCoreApplication::translate("cardcode::TColumnPicker", "卡號在哪一欄 - %1").arg(QFileInfo(path).fileName()));
     auto* preview = new QTableWidget(static_cast<int>(rows.size()), static_cast<int>(columns), &dialog);
     preview->setObjectName(QStringLiteral("tblPreview"));
     preview->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -77,7 +78,7 @@ std::optional<TColumnChoice> PickCardColumn(QWidget* parent, const QString& path
     auto* choice = new QComboBox(&dialog);
     choice->setObjectName(QStringLiteral("cmbCardColumn"));
     for (std::size_t column = 0; column < columns; ++column) {
-        const QString number = QStringLiteral("第 %1 欄").arg(column + 1);
+        const QString number = QCoreApplication::translate("cardcode::TColumnPicker", "第 %1 欄").arg(column + 1);
         preview->setHorizontalHeaderItem(static_cast<int>(column), new QTableWidgetItem(number));
         const std::string first = column < rows.front().size() ? rows.front()[column] : std::string();
         choice->addItem(first.empty() ? number : number + QStringLiteral("「%1」").arg(FromUtf8(first)));
@@ -94,9 +95,9 @@ std::optional<TColumnChoice> PickCardColumn(QWidget* parent, const QString& path
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLabel(QStringLiteral("清單的前幾行 (第一行若不是卡號,就當作表頭,不轉換):"), &dialog));
+    layout->addWidget(new QLabel(QCoreApplication::translate("cardcode::TColumnPicker", "清單的前幾行 (第一行若不是卡號,就當作表頭,不轉換):"), &dialog));
     layout->addWidget(preview, 1);
-    layout->addWidget(new QLabel(QStringLiteral("卡號在:"), &dialog));
+    layout->addWidget(new QLabel(QCoreApplication::translate("cardcode::TColumnPicker", "卡號在:"), &dialog));
     layout->addWidget(choice);
     layout->addWidget(buttons);
     dialog.resize(640, 360);

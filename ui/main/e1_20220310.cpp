@@ -10,6 +10,7 @@
 #include "files/saved_file.h"
 #include "ui/cl_colors.h"
 #include "session/batch_table_model.h"
+#include "ui/main/about_box.h"
 #include "ui/main/code_displays.h"
 #include "ui/file_dialogs.h"
 #include "ui/on_screen.h"
@@ -97,7 +98,7 @@ constexpr std::array<TRadixDisplay, 4> RadixDisplays = {{
     {TRadixStep::Base10, &Ui::TFRMTEST::_X_HEX1_2, ""},
     {TRadixStep::BaseN, &Ui::TFRMTEST::_X_HEX2_2, ""},
     {TRadixStep::Base3, &Ui::TFRMTEST::_X_HEX3, ""},
-    {TRadixStep::Base36, &Ui::TFRMTEST::_X_HEX12, "電腦簡易碼:"},
+    {TRadixStep::Base36, &Ui::TFRMTEST::_X_HEX12, QT_TRANSLATE_NOOP("TFRMTEST", "電腦簡易碼:")},
 }};
 
 } // namespace
@@ -247,7 +248,7 @@ void TFRMTEST::RunStartAction()
         if (display.Field) {
             (ui.get()->*display.Field)->setText(code);
         } else {
-            SetCaption(*(ui.get()->*display.Line), QString::fromUtf8(display.Caption) + code);
+            SetCaption(*(ui.get()->*display.Line), QCoreApplication::translate("TFRMTEST", display.Caption) + code);
         }
     }
 
@@ -265,7 +266,7 @@ void TFRMTEST::RunStartAction()
     try {
         for (const TRadixDisplay& display : RadixDisplays) {
             const std::string digits = RenderRadixStep(display.Step, intake.InputText, base);
-            SetCaption(*(ui.get()->*display.Label), QString::fromUtf8(display.Prefix) + FromUtf8(digits));
+            SetCaption(*(ui.get()->*display.Label), QCoreApplication::translate("TFRMTEST", display.Prefix) + FromUtf8(digits));
         }
     } catch (const TConversionError&) {
         // Asked to quit, the operator needs no box about "q" not being a number.
@@ -322,15 +323,7 @@ void TFRMTEST::ediInKeyDown() {}
 void TFRMTEST::LINE1Click() {}
 void TFRMTEST::N2Click() {}
 
-void TFRMTEST::N1Click()
-{
-    QMessageBox::about(this, QStringLiteral("關於 RFID 轉碼工具"),
-                       QStringLiteral("RFID 轉碼工具 (cardcode) %1\n\n"
-                                      "把門禁卡號轉成門禁機、管理軟體與手機 App 使用的格式。\n"
-                                      "Converts RFID card numbers into the formats access-control devices expect.\n\n"
-                                      "授權 Licence: MIT\nQt %2")
-                           .arg(QStringLiteral(CARDCODE_VERSION), QString::fromLatin1(qVersion())));
-}
+void TFRMTEST::N1Click() { ShowAboutBox(this); }
 
 TBatchWindow& TFRMTEST::BatchWindow()
 {
@@ -349,20 +342,20 @@ bool TFRMTEST::AgreeToEnd()
     if (cards + tags == 0) return true;
     QString what;
     if (tags == 0) {
-        what = QStringLiteral("批次轉換中有 %1 列").arg(cards);
+        what = tr("批次轉換中有 %1 列").arg(cards);
     } else if (cards == 0) {
-        what = QStringLiteral("UHF轉換中有 %1 個標籤").arg(tags);
+        what = tr("UHF轉換中有 %1 個標籤").arg(tags);
     } else {
-        what = QStringLiteral("批次轉換中有 %1 列、UHF轉換中有 %2 個標籤").arg(cards).arg(tags);
+        what = tr("批次轉換中有 %1 列、UHF轉換中有 %2 個標籤").arg(cards).arg(tags);
     }
-    QMessageBox ask(QMessageBox::Question, QStringLiteral("結束"),
-                    what + QStringLiteral("還沒有匯出或複製。結束前要匯出嗎?"), QMessageBox::NoButton, this);
-    ask.setInformativeText(QStringLiteral("匯出會寫入全部的列與欄位,不論表格現在顯示哪些。"));
+    QMessageBox ask(QMessageBox::Question, tr("結束"), tr("%1還沒有匯出或複製。結束前要匯出嗎?").arg(what),
+                    QMessageBox::NoButton, this);
+    ask.setInformativeText(tr("匯出會寫入全部的列與欄位,不論表格現在顯示哪些。"));
     ask.setObjectName(QStringLiteral("msgUnexported"));
-    QPushButton* exportRows = ask.addButton(QStringLiteral("匯出"), QMessageBox::AcceptRole);
+    QPushButton* exportRows = ask.addButton(tr("匯出"), QMessageBox::AcceptRole);
     exportRows->setObjectName(QStringLiteral("btnExportRows"));
-    ask.addButton(QStringLiteral("不儲存"), QMessageBox::DestructiveRole)->setObjectName(QStringLiteral("btnDiscardRows"));
-    QPushButton* cancel = ask.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+    ask.addButton(tr("不儲存"), QMessageBox::DestructiveRole)->setObjectName(QStringLiteral("btnDiscardRows"));
+    QPushButton* cancel = ask.addButton(tr("取消"), QMessageBox::RejectRole);
     cancel->setObjectName(QStringLiteral("btnCancelEnd"));
     ask.setDefaultButton(exportRows);
     ask.setEscapeButton(cancel);
@@ -423,8 +416,8 @@ void TFRMTEST::UHF1Click()
 
 void TFRMTEST::saveClick()
 {
-    const QString path = AskSavePath(this, QStringLiteral("存檔"), QStringLiteral("記錄.txt"),
-                                     QStringLiteral("文字檔 (*.txt);;所有檔案 (*)"));
+    const QString path = AskSavePath(this, tr("存檔"), tr("記錄.txt"),
+                                     tr("文字檔 (*.txt);;所有檔案 (*)"));
     if (!path.isEmpty()) SaveLog(path);
 }
 
@@ -436,7 +429,7 @@ bool TFRMTEST::SaveLog(const QString& path)
         SaveWholeFile(path, text.toUtf8(), true);
         return true;
     } catch (const TFileError& error) {
-        ShowFailure(QStringLiteral("無法寫入「%1」:%2").arg(error.Path, error.Reason));
+        ShowFailure(tr("無法寫入「%1」:%2").arg(error.Path, error.Reason));
         return false;
     }
 }

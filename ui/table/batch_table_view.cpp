@@ -154,7 +154,7 @@ void TBatchTableView::RememberColumns()
 
 void TBatchTableView::BuildColumnMenu()
 {
-    m_columnMenu = new TStayOpenMenu(QStringLiteral("欄位"), this);
+    m_columnMenu = new TStayOpenMenu(tr("欄位"), this);
     m_columnMenu->setObjectName(QStringLiteral("mnuColumns"));
     for (int column = 0; column < m_model.columnCount(); ++column) {
         QAction* toggle = m_columnMenu->addAction(FromUtf8(ColumnTitle(m_model.Columns()[static_cast<std::size_t>(column)])));
@@ -257,7 +257,7 @@ std::optional<std::size_t> TBatchTableView::CopyRows(TErrorBox& errors)
         return table.Rows.size();
     } catch (const std::bad_alloc&) {
         errors.ShowError(ApplicationTitle(QCoreApplication::applicationFilePath()),
-                         QStringLiteral("記憶體不足,無法複製這 %1 列;請改用匯出").arg(rows));
+                         tr("記憶體不足,無法複製這 %1 列;請改用匯出").arg(rows));
         return std::nullopt;
     }
 }
@@ -269,8 +269,8 @@ TBatchTableView::TFileKind TBatchTableView::FileKindOf(const QString& path)
 
 QString TBatchTableView::AskExportPath(const QString& fileName, const QString& title)
 {
-    return AskSavePath(window(), title.isEmpty() ? QStringLiteral("匯出") : title, fileName,
-                       QStringLiteral("CSV (匯入門禁軟體) (*.csv);;Excel 活頁簿 (.xlsx) (*.xlsx)"));
+    return AskSavePath(window(), title.isEmpty() ? tr("匯出") : title, fileName,
+                       tr("CSV (匯入門禁軟體) (*.csv);;Excel 活頁簿 (.xlsx) (*.xlsx)"));
 }
 
 bool TBatchTableView::Export(const QString& path, TFileKind kind, const TBatchTable& table, TErrorBox& errors)
@@ -285,21 +285,24 @@ bool TBatchTableView::Export(const QString& path, TFileKind kind, const TBatchTa
             return row(index);
         };
         if (kind == TFileKind::Csv) {
-            SaveWholeFile(path, [&cells](const TTextSink& sink) { WriteCsv(cells, sink); });
+            SaveWholeFile(path, [&](const TTextSink& sink) {
+                WriteCsv(cells, sink);
+                progress.ThrowIfCancelled();
+            });
         } else {
-            SaveXlsxFile(path, cells);
+            SaveXlsxFile(path, cells, [&progress] { progress.ThrowIfCancelled(); });
         }
     };
     m_model.BeginReading();
     const auto endReading = qScopeGuard([this] { m_model.EndReading(); });
     try {
-        const QString label = QStringLiteral("正在匯出 %1 列到「%2」…").arg(table.Rows.size()).arg(QFileInfo(path).fileName());
+        const QString label = tr("正在匯出 %1 列到「%2」…").arg(table.Rows.size()).arg(QFileInfo(path).fileName());
         if (!RunWithProgress(window(), label, table.Rows.size(), write)) return false;
     } catch (const TFileError& error) {
-        errors.ShowError(title, QStringLiteral("無法寫入「%1」:%2").arg(error.Path, error.Reason));
+        errors.ShowError(title, tr("無法寫入「%1」:%2").arg(error.Path, error.Reason));
         return false;
     } catch (const std::bad_alloc&) {
-        errors.ShowError(title, QStringLiteral("記憶體不足,無法匯出這 %1 列;檔案沒有寫入").arg(table.Rows.size()));
+        errors.ShowError(title, tr("記憶體不足,無法匯出這 %1 列;檔案沒有寫入").arg(table.Rows.size()));
         return false;
     }
     m_model.MarkExported(table.Rows);

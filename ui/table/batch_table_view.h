@@ -22,6 +22,8 @@ class TErrorBox;
 // remembered under a settings group; sorted by a click on a header; fitted
 // to the rows as they arrive; the rows shown copied for spreadsheets.
 class TBatchTableView : public QTableView {
+    Q_OBJECT
+
 public:
     using TShownAtFirst = std::function<bool(TBatchColumn)>;
 

@@ -1,5 +1,6 @@
 #include "ui/table/export_progress.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QThread>
@@ -31,7 +32,7 @@ bool RunWithProgress(QWidget* window, const QString& label, std::size_t steps,
         }
     }));
 
-    QProgressDialog dialog(label, QStringLiteral("取消"), 0, Scale, window);
+    QProgressDialog dialog(label, QCoreApplication::translate("cardcode::TExportProgress", "取消"), 0, Scale, window);
     dialog.setObjectName(QStringLiteral("dlgExportProgress"));
     dialog.setWindowModality(Qt::WindowModal);
     dialog.setMinimumDuration(ShownAfterMs);

@@ -18,8 +18,13 @@ class TExportProgress {
 public:
     void Step()
     {
-        if (m_cancelled.load(std::memory_order_relaxed)) throw TExportCancelled();
+        ThrowIfCancelled();
         m_done.fetch_add(1, std::memory_order_relaxed);
+    }
+    // For the last moment before the file is put in its place.
+    void ThrowIfCancelled() const
+    {
+        if (m_cancelled.load(std::memory_order_relaxed)) throw TExportCancelled();
     }
     std::size_t Done() const { return m_done.load(std::memory_order_relaxed); }
     void Cancel() { m_cancelled.store(true, std::memory_order_relaxed); }

@@ -1,6 +1,7 @@
 #include "ui/uhf/uhf_window.h"
 
 #include "batch/text_table.h"
+#include "core/translatable.h"
 #include "files/utf8_text.h"
 #include "match/number_match.h"
 #include "session/batch_table_model.h"
@@ -99,12 +100,12 @@ TUhfWindow::TUhfWindow(TSession& session, TErrorBox& errors, QWidget* parent)
         m_tagTable->ForgetFit();
         ShowLanded();
     });
-    setWindowTitle(QStringLiteral("UHF轉換 - RFID 轉碼工具"));
+    setWindowTitle(tr("UHF轉換 - RFID 轉碼工具"));
     auto* tabs = new QTabWidget;
     tabs->setObjectName(QStringLiteral("tabUhf"));
-    tabs->addTab(BuildTagsTab(), QStringLiteral("UHF標籤"));
-    tabs->addTab(BuildFramesTab(), QStringLiteral("韋根框"));
-    tabs->addTab(BuildFinderTab(), QStringLiteral("比對"));
+    tabs->addTab(BuildTagsTab(), tr("UHF標籤"));
+    tabs->addTab(BuildFramesTab(), tr("韋根框"));
+    tabs->addTab(BuildFinderTab(), tr("比對"));
     setCentralWidget(tabs);
     resize(1024, 600);
     m_session.SetTagOptions(Options());
@@ -124,25 +125,25 @@ TUhfWindow::TUhfWindow(TSession& session, TErrorBox& errors, QWidget* parent)
 QWidget* TUhfWindow::BuildTagsTab()
 {
     const QSettings settings;
-    m_dropPc = new QCheckBox(QStringLiteral("去掉前面的PC字組"));
+    m_dropPc = new QCheckBox(tr("去掉前面的PC字組"));
     m_dropPc->setObjectName(QStringLiteral("chkDropPc"));
-    m_dropPc->setToolTip(QStringLiteral("讀卡機送出 PC+EPC 時,前面多出的4位16進位"));
+    m_dropPc->setToolTip(tr("讀卡機送出 PC+EPC 時,前面多出的4位16進位"));
     m_dropPc->setChecked(settings.value(QStringLiteral("uhf/dropPc"), false).toBool());
-    m_hasStart = new QCheckBox(QStringLiteral("起始位元組"));
+    m_hasStart = new QCheckBox(tr("起始位元組"));
     m_hasStart->setObjectName(QStringLiteral("chkStart"));
-    m_hasStart->setToolTip(QStringLiteral("不勾選:取最後3個(W26)和最後4個(W34)位元組,讀卡機的預設"));
+    m_hasStart->setToolTip(tr("不勾選:取最後3個(W26)和最後4個(W34)位元組,讀卡機的預設"));
     m_hasStart->setChecked(settings.value(QStringLiteral("uhf/hasStart"), false).toBool());
     m_start = new QSpinBox;
     m_start->setObjectName(QStringLiteral("spnStart"));
     m_start->setRange(1, LongestTagBytes);
-    m_start->setPrefix(QStringLiteral("第 "));
-    m_start->setSuffix(QStringLiteral(" 個 (從1算起)"));
+    m_start->setPrefix(tr("第 "));
+    m_start->setSuffix(tr(" 個 (從1算起)"));
     m_start->setValue(settings.value(QStringLiteral("uhf/start"), 1).toInt());
     m_start->setEnabled(m_hasStart->isChecked());
-    m_reverse = new QCheckBox(QStringLiteral("位元組反序"));
+    m_reverse = new QCheckBox(tr("位元組反序"));
     m_reverse->setObjectName(QStringLiteral("chkReverse"));
     m_reverse->setChecked(settings.value(QStringLiteral("uhf/reverse"), false).toBool());
-    m_invert = new QCheckBox(QStringLiteral("位元反相 (D0/D1對調)"));
+    m_invert = new QCheckBox(tr("位元反相 (D0/D1對調)"));
     m_invert->setObjectName(QStringLiteral("chkInvert"));
     m_invert->setChecked(settings.value(QStringLiteral("uhf/invert"), false).toBool());
     for (QCheckBox* box : {m_dropPc, m_hasStart, m_reverse, m_invert}) {
@@ -158,7 +159,7 @@ QWidget* TUhfWindow::BuildTagsTab()
 
     m_tagInput = new QLineEdit;
     m_tagInput->setObjectName(QStringLiteral("ediTag"));
-    m_tagInput->setPlaceholderText(QStringLiteral("掃描或輸入標籤的16進位 (EPC),按 Enter 加入"));
+    m_tagInput->setPlaceholderText(tr("掃描或輸入標籤的16進位 (EPC),按 Enter 加入"));
     MakeReaderField(*m_tagInput);
     connect(m_tagInput, &QLineEdit::returnPressed, this, [this] {
         AddTags(m_tagInput->text());
@@ -174,14 +175,14 @@ QWidget* TUhfWindow::BuildTagsTab()
     };
     auto* input = new QHBoxLayout;
     input->addWidget(m_tagInput, 1);
-    input->addWidget(button("btnOpen", QStringLiteral("開啟檔案…"), [this] {
-        const QString path = AskOpenPath(this, QStringLiteral("開啟標籤清單"),
-                                         QStringLiteral("標籤清單 (*.txt *.csv);;所有檔案 (*)"));
+    input->addWidget(button("btnOpen", tr("開啟檔案…"), [this] {
+        const QString path = AskOpenPath(this, tr("開啟標籤清單"),
+                                         tr("標籤清單 (*.txt *.csv);;所有檔案 (*)"));
         if (!path.isEmpty()) OpenFile(path);
     }));
-    input->addWidget(button("btnCopy", QStringLiteral("複製"), [this] { CopyRows(); }));
-    input->addWidget(button("btnExport", QStringLiteral("匯出…"), [this] {
-        const QString path = m_tagTable->AskExportPath(QStringLiteral("UHF標籤.csv"));
+    input->addWidget(button("btnCopy", tr("複製"), [this] { CopyRows(); }));
+    input->addWidget(button("btnExport", tr("匯出…"), [this] {
+        const QString path = m_tagTable->AskExportPath(tr("UHF標籤.csv"));
         if (!path.isEmpty()) Export(path, TBatchTableView::FileKindOf(path), m_tagTable->ShownTable(false));
     }));
     m_tagTable = new TBatchTableView(*m_model, QStringLiteral("uhfWindow"), ShownAtFirst);
@@ -189,16 +190,16 @@ QWidget* TUhfWindow::BuildTagsTab()
     m_tagTable->installEventFilter(this);
     auto* columns = new QToolButton;
     columns->setObjectName(QStringLiteral("btnColumns"));
-    columns->setText(QStringLiteral("欄位"));
+    columns->setText(tr("欄位"));
     columns->setMenu(m_tagTable->ColumnMenu());
     columns->setPopupMode(QToolButton::InstantPopup);
     input->addWidget(columns);
-    auto* onlyAttention = new QCheckBox(QStringLiteral("只顯示需注意的列"));
+    auto* onlyAttention = new QCheckBox(tr("只顯示需注意的列"));
     onlyAttention->setObjectName(QStringLiteral("chkOnlyAttention"));
-    onlyAttention->setToolTip(QStringLiteral("重覆、衝突與不是標籤的列"));
+    onlyAttention->setToolTip(tr("重覆、衝突與不是標籤的列"));
     connect(onlyAttention, &QCheckBox::toggled, m_model, &TBatchTableModel::SetOnlyAttention);
     input->addWidget(onlyAttention);
-    input->addWidget(button("btnClear", QStringLiteral("清除"), [this] { ClearAsked(); }));
+    input->addWidget(button("btnClear", tr("清除"), [this] { ClearAsked(); }));
 
     m_byteMap = new QLabel;
     m_byteMap->setObjectName(QStringLiteral("lblByteMap"));
@@ -220,20 +221,20 @@ QWidget* TUhfWindow::BuildFramesTab()
 {
     m_frameInput = new QLineEdit;
     m_frameInput->setObjectName(QStringLiteral("ediFrame"));
-    m_frameInput->setPlaceholderText(QStringLiteral("韋根框:二進位數字,或16進位加位元數,如 2F623AE/26;按 Enter 解碼"));
+    m_frameInput->setPlaceholderText(tr("韋根框:二進位數字,或16進位加位元數,如 2F623AE/26;按 Enter 解碼"));
     connect(m_frameInput, &QLineEdit::returnPressed, this, &TUhfWindow::DecodeFrameText);
     m_frameTable = ReadOnlyTable("tblFrames");
 
     m_format = new QComboBox;
     m_format->setObjectName(QStringLiteral("cmbFormat"));
     for (const TWiegandFormat& format : WiegandFormats) {
-        m_format->addItem(FromUtf8(std::string(format.Name) + "  " + std::string(format.Title)));
+        m_format->addItem(FromUtf8(std::string(format.Name) + "  " + TranslatedText("wiegand", std::string(format.Title).c_str())));
     }
     m_facility = new QLineEdit;
     m_facility->setObjectName(QStringLiteral("ediFacility"));
     m_card = new QLineEdit;
     m_card->setObjectName(QStringLiteral("ediCard"));
-    auto* encode = new QPushButton(QStringLiteral("編碼"));
+    auto* encode = new QPushButton(tr("編碼"));
     encode->setObjectName(QStringLiteral("btnEncode"));
     connect(encode, &QPushButton::clicked, this, &TUhfWindow::EncodeFrameFields);
     connect(m_card, &QLineEdit::returnPressed, this, &TUhfWindow::EncodeFrameFields);
@@ -243,17 +244,17 @@ QWidget* TUhfWindow::BuildFramesTab()
     m_encoded->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("格式"), m_format);
-    form->addRow(QStringLiteral("場碼"), m_facility);
-    form->addRow(QStringLiteral("卡號"), m_card);
+    form->addRow(tr("格式"), m_format);
+    form->addRow(tr("場碼"), m_facility);
+    form->addRow(tr("卡號"), m_card);
     form->addRow(encode, m_encoded);
 
     auto* tab = new QWidget;
     auto* layout = new QVBoxLayout(tab);
-    layout->addWidget(new QLabel(QStringLiteral("解碼:每種位數相同、同位檢查相符的格式都列出")));
+    layout->addWidget(new QLabel(tr("解碼:每種位數相同、同位檢查相符的格式都列出")));
     layout->addWidget(m_frameInput);
     layout->addWidget(m_frameTable, 1);
-    layout->addWidget(new QLabel(QStringLiteral("編碼")));
+    layout->addWidget(new QLabel(tr("編碼")));
     layout->addLayout(form);
     return tab;
 }
@@ -262,11 +263,11 @@ QWidget* TUhfWindow::BuildFinderTab()
 {
     m_first = new QLineEdit;
     m_first->setObjectName(QStringLiteral("ediFirst"));
-    m_first->setPlaceholderText(QStringLiteral("讀卡機、標籤或卡片上的號碼"));
+    m_first->setPlaceholderText(tr("讀卡機、標籤或卡片上的號碼"));
     m_second = new QLineEdit;
     m_second->setObjectName(QStringLiteral("ediSecond"));
-    m_second->setPlaceholderText(QStringLiteral("控制器或軟體顯示的號碼"));
-    auto* find = new QPushButton(QStringLiteral("比對"));
+    m_second->setPlaceholderText(tr("控制器或軟體顯示的號碼"));
+    auto* find = new QPushButton(tr("比對"));
     find->setObjectName(QStringLiteral("btnMatch"));
     connect(find, &QPushButton::clicked, this, &TUhfWindow::FindLinks);
     connect(m_second, &QLineEdit::returnPressed, this, &TUhfWindow::FindLinks);
@@ -276,8 +277,8 @@ QWidget* TUhfWindow::BuildFinderTab()
     m_links->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("卡片這邊"), m_first);
-    form->addRow(QStringLiteral("控制器這邊"), m_second);
+    form->addRow(tr("卡片這邊"), m_first);
+    form->addRow(tr("控制器這邊"), m_second);
     form->addRow(find);
     auto* tab = new QWidget;
     auto* layout = new QVBoxLayout(tab);
@@ -313,8 +314,8 @@ void TUhfWindow::ClearAsked()
     if (m_model->Batch().Rows().empty() && !m_session.IsLoading(TSession::TKind::Tags)) return;
     if (const std::size_t unexported = m_session.Unexported(TSession::TKind::Tags); unexported > 0) {
         const auto answer = QMessageBox::question(
-            this, QStringLiteral("清除"),
-            QStringLiteral("這 %1 個標籤還沒有匯出或複製。仍要清除?(它們仍保存在最近的記錄中)").arg(unexported));
+            this, tr("清除"),
+            tr("這 %1 個標籤還沒有匯出或複製。仍要清除?(它們仍保存在最近的記錄中)").arg(unexported));
         if (answer != QMessageBox::Yes) return;
     }
     m_session.Clear(TSession::TKind::Tags);
@@ -361,7 +362,7 @@ void TUhfWindow::ShowSummary()
 {
     const TBatchCounts& counts = m_model->Batch().Counts();
     const std::size_t rows = m_model->Batch().Rows().size();
-    m_summary->setText(QStringLiteral("共 %1 列:標籤 %2、不是標籤 %3;重覆 %4、衝突 %5")
+    m_summary->setText(tr("共 %1 列:標籤 %2、不是標籤 %3;重覆 %4、衝突 %5")
                            .arg(rows)
                            .arg(counts.Converted)
                            .arg(rows - counts.Converted)
@@ -375,7 +376,7 @@ void TUhfWindow::ShowByteMap()
 {
     const std::vector<TBatchRow>& rows = m_model->Batch().Rows();
     if (rows.empty()) {
-        m_byteMap->setText(QStringLiteral("位元組對照:加入標籤後顯示讀卡機送出的位元組"));
+        m_byteMap->setText(tr("位元組對照:加入標籤後顯示讀卡機送出的位元組"));
         return;
     }
     const TTagReading tag = ReadTag(rows.back().Input, m_session.TagOptions());
@@ -396,20 +397,20 @@ void TUhfWindow::ShowByteMap()
         numbers += QStringLiteral("<td align=\"center\"><small>%1</small></td>").arg(i + 1);
     }
     map += QStringLiteral("</tr>") + numbers + QStringLiteral("</tr></table>");
-    m_byteMap->setText(QStringLiteral("位元組對照 (藍底:W34 的4個位元組;粗體:W26 的3個位元組):") + map);
+    m_byteMap->setText(tr("位元組對照 (藍底:W34 的4個位元組;粗體:W26 的3個位元組):") + map);
 }
 
 void TUhfWindow::CopyRows()
 {
     if (const auto rows = m_tagTable->CopyRows(m_errors)) {
-        statusBar()->showMessage(QStringLiteral("已複製 %1 列").arg(*rows), 5000);
+        statusBar()->showMessage(tr("已複製 %1 列").arg(*rows), 5000);
     }
 }
 
 bool TUhfWindow::Export(const QString& path, TBatchTableView::TFileKind kind, const TBatchTable& table)
 {
     if (!m_tagTable->Export(path, kind, table, m_errors)) return false;
-    statusBar()->showMessage(QStringLiteral("已匯出到 %1").arg(QDir::toNativeSeparators(path)), 5000);
+    statusBar()->showMessage(tr("已匯出到 %1").arg(QDir::toNativeSeparators(path)), 5000);
     return true;
 }
 
@@ -426,18 +427,21 @@ bool TUhfWindow::ExportXlsx(const QString& path)
 bool TUhfWindow::ChooseAndExportEverything()
 {
     const QString path = m_tagTable->AskExportPath(
-        QStringLiteral("UHF標籤.csv"), QStringLiteral("匯出全部 %1 個標籤 (所有欄位)").arg(m_model->Batch().Rows().size()));
+        tr("UHF標籤.csv"), tr("匯出全部 %1 個標籤 (所有欄位)").arg(m_model->Batch().Rows().size()));
     return !path.isEmpty() && Export(path, TBatchTableView::FileKindOf(path), m_tagTable->WholeTable());
 }
 
 void TUhfWindow::DecodeFrameText()
 {
-    TTextTable table{{"格式 (format)", "場碼 (facility)", "卡號 (card)", "同位檢查 (parity)"}, {}};
+    TTextTable table{{tr("格式 (format)").toStdString(), tr("場碼 (facility)").toStdString(), tr("卡號 (card)").toStdString(),
+                      tr("同位檢查 (parity)").toStdString()},
+                     {}};
     try {
         const TFrameDecoding decoding = DecodeFrame(ReadFrame(m_frameInput->text().toStdString()));
         for (const TFrameReading& reading : decoding.Readings) {
             const std::string facility = reading.Facility ? std::to_string(*reading.Facility) : "";
-            table.Rows.push_back({std::string(reading.Format->Name), facility, std::to_string(reading.Card), "相符"});
+            table.Rows.push_back({std::string(reading.Format->Name), facility, std::to_string(reading.Card),
+                                  tr("相符").toStdString()});
         }
         for (const std::string& failure : decoding.Failures) table.Rows.push_back({"", "", "", failure});
     } catch (const TFrameError& error) {
@@ -445,7 +449,7 @@ void TUhfWindow::DecodeFrameText()
     }
     Fill(*m_frameTable, table);
     // The next frame is typed afresh; this one is named where its readings are.
-    statusBar()->showMessage(QStringLiteral("韋根框「%1」的解讀").arg(m_frameInput->text().trimmed()));
+    statusBar()->showMessage(tr("韋根框「%1」的解讀").arg(m_frameInput->text().trimmed()));
     m_frameInput->clear();
 }
 
@@ -455,7 +459,7 @@ void TUhfWindow::EncodeFrameFields()
     const auto card = Decimal(m_card->text());
     const auto facility = Decimal(m_facility->text());
     if (!card || (format.Facility.Length > 0 && !facility)) {
-        m_encoded->setText(QStringLiteral("請輸入十進位的場碼和卡號"));
+        m_encoded->setText(tr("請輸入十進位的場碼和卡號"));
         return;
     }
     try {
@@ -475,9 +479,10 @@ void TUhfWindow::FindLinks()
             text += FromUtf8(transform.Sentence + "  [" + transform.Key + "]\n");
         }
         if (result.Transforms.empty()) {
-            text = QStringLiteral("找不到能把第一個號碼變成第二個的轉換。兩個號碼對照:\n\n") +
-                   FromUtf8("16進位  " + result.First.Hex + "\n        " + result.Second.Hex + "\n\n二進位  " +
-                            result.First.Binary + "\n        " + result.Second.Binary + "\n");
+            text = tr("找不到能把第一個號碼變成第二個的轉換。兩個號碼對照:\n\n") +
+                   tr("16進位  %1\n        %2\n\n二進位  %3\n        %4\n")
+                       .arg(FromUtf8(result.First.Hex), FromUtf8(result.Second.Hex), FromUtf8(result.First.Binary),
+                            FromUtf8(result.Second.Binary));
         }
         m_links->setPlainText(text);
     } catch (const TFrameError& error) {
