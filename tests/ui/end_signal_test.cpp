@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -61,6 +62,20 @@ TEST(EndSignal, EndsWithoutAQuestionAndWithTheHistoryWhole)
 {
     QTemporaryDir folder;
     QProcess child;
+    // Under AddressSanitizer, LeakSanitizer's own tracer crashes at this
+    // child's exit reading its threads' dynamic TLS ("Tracer caught signal
+    // 11"), which would end the child with SIGABRT whatever it did: its leaks
+    // are not what this test is about, so only the child runs without the
+    // leak check.
+    const QByteArray sanitizerOptions = qgetenv("ASAN_OPTIONS");
+    qputenv("ASAN_OPTIONS", sanitizerOptions + (sanitizerOptions.isEmpty() ? "" : ":") + "detect_leaks=0");
+    const auto restoreOptions = qScopeGuard([&] {
+        if (sanitizerOptions.isEmpty()) {
+            qunsetenv("ASAN_OPTIONS");
+        } else {
+            qputenv("ASAN_OPTIONS", sanitizerOptions);
+        }
+    });
     QByteArray said = StartChildTests(child, QStringLiteral("EndSignalChild.*"),
                                       QStringLiteral("CARDCODE_END_SIGNAL_CHILD"), folder.path(), "typed",
                                       {QStringLiteral("-platform"), QGuiApplication::platformName()});
