@@ -141,7 +141,8 @@ std::string FlagsText(const TBatch& batch, std::size_t row, const std::vector<st
     if (flagged.MatchesSeveral) {
         std::string rows;
         for (const std::size_t other : batch.Rule().SeveralMatches(batch, row)) {
-            rows += (rows.empty() ? "" : "、") + RowName(batch, other, row, sourceNames);
+            if (!rows.empty()) rows += OperatorText("batch", "、");
+            rows += RowName(batch, other, row, sourceNames);
         }
         add(Filled(OperatorText("batch", "符合多張卡 %1 (就此寫法所知,不算重覆)"), {rows}));
     }

@@ -594,11 +594,11 @@
     </message>
     <message>
         <source>貼上清單</source>
-        <translation>Paste list</translation>
+        <translation>Paste</translation>
     </message>
     <message>
         <source>取用主視窗記錄</source>
-        <translation>Take main log</translation>
+        <translation>Take log</translation>
     </message>
     <message>
         <source>最近的記錄</source>
@@ -630,7 +630,7 @@
     </message>
     <message>
         <source>只顯示需注意的列</source>
-        <translation>Only rows to check</translation>
+        <translation>To check only</translation>
     </message>
     <message>
         <source>重覆、衝突、有歧義、未轉換的列與樣本卡</source>
@@ -638,7 +638,7 @@
     </message>
     <message>
         <source>移除樣本卡</source>
-        <translation>Remove samples</translation>
+        <translation>Drop samples</translation>
     </message>
     <message>
         <source>已移除樣本卡 %1 列</source>
