@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
@@ -24,6 +25,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QTimer>
 
 namespace cardcode {
 namespace {
@@ -402,8 +404,11 @@ TEST_F(BatchWindowTest, ALongExportCanBeCancelledAndLeavesNoFileWhileScansWait)
 
     const QString path = folder.filePath(QStringLiteral("cards.xlsx"));
     int rowsDuringExport = -1;
-    WhenModal([&](QWidget* progress) {
-        EXPECT_EQ(progress->objectName(), "dlgExportProgress");
+    // As soon as the export has begun, whatever this machine's speed: the
+    // progress bar shows only after a moment.
+    QTimer::singleShot(0, &batch, [&] {
+        auto* progress = batch.findChild<QProgressDialog*>(QStringLiteral("dlgExportProgress"));
+        ASSERT_NE(progress, nullptr);
         Scan("4294967295");
         rowsDuringExport = Table().rowCount();
         QTest::keyClick(progress, Qt::Key_Escape);

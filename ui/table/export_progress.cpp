@@ -38,7 +38,9 @@ bool RunWithProgress(QWidget* window, const QString& label, std::size_t steps,
     dialog.setMinimumDuration(ShownAfterMs);
     dialog.setAutoReset(false);
     dialog.setAutoClose(false);
+    // 取消, or Escape, which only rejects the dialog in some Qt versions.
     QObject::connect(&dialog, &QProgressDialog::canceled, &dialog, [&progress] { progress.Cancel(); });
+    QObject::connect(&dialog, &QDialog::rejected, &dialog, [&progress] { progress.Cancel(); });
     QTimer tick;
     QObject::connect(&tick, &QTimer::timeout, &dialog, [&] {
         const std::size_t done = progress.Done();
