@@ -94,7 +94,9 @@ int main(int argc, char* argv[])
     // The window's settings: the language chosen there.
     QCoreApplication::setOrganizationName(QStringLiteral("cardcode"));
     QCoreApplication::setApplicationName(QStringLiteral("cardcode"));
-    SpeakLanguage(LanguageToSpeak(ChosenLanguage(), QLocale::system().uiLanguages()));
+    bool named = false;
+    const QStringList environment = EnvironmentLanguages(&named);
+    SpeakLanguage(LanguageToSpeak(ChosenLanguage(), named ? environment : QLocale::system().uiLanguages()));
     PrepareConsole();
     try {
         const TArguments arguments = ParseArguments(QCoreApplication::arguments());

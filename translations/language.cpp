@@ -72,6 +72,24 @@ QString LanguageToSpeak(const QString& chosen, const QStringList& uiLanguages, b
     return TraditionalChinese;
 }
 
+QStringList EnvironmentLanguages(bool* named)
+{
+    *named = false;
+    QString locale;
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        locale = QString::fromLocal8Bit(qgetenv(variable));
+        if (!locale.isEmpty()) break;
+    }
+    if (locale.isEmpty()) return {};
+    *named = true;
+    // "zh_CN.GB18030@modifier": the language and country only.
+    locale = locale.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+    if (locale == QLatin1String("C") || locale == QLatin1String("POSIX")) return {};
+    QStringList languages = QString::fromLocal8Bit(qgetenv("LANGUAGE")).split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    languages << locale;
+    return languages;
+}
+
 void SpeakLanguage(const QString& code)
 {
     std::unique_ptr<QTranslator>& installed = Installed();

@@ -32,6 +32,13 @@ void ChooseLanguage(const QString& code);
 // says whether the choice or a system language named it.
 QString LanguageToSpeak(const QString& chosen, const QStringList& uiLanguages, bool* matched = nullptr);
 
+// The languages the environment names for messages, as a command line
+// takes them on any system: LANGUAGE's list, then the first of LC_ALL,
+// LC_MESSAGES and LANG that is set ("zh_CN.UTF-8" gives "zh_CN"); none for
+// the C and POSIX locales. Empty, and `named` false, when none of them is
+// set, as on most Windows systems, where the system's own settings speak.
+QStringList EnvironmentLanguages(bool* named);
+
 // Installs the translation of the language into the application (nothing
 // for Traditional Chinese), replacing the one installed before.
 void SpeakLanguage(const QString& code);

@@ -29,6 +29,9 @@ inline QProcessEnvironment EnvironmentWithoutLanguage()
         }
     }
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.path());
+    // The C locale names no language, on every system: without it, Windows
+    // would speak its own settings' language.
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
     return environment;
 }
 
