@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Z9機讀卡器輸入</source>
-        <translation>Z9 reader input</translation>
+        <translation>Z9 reader</translation>
     </message>
     <message>
         <source>ABA碼</source>
