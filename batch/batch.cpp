@@ -154,9 +154,9 @@ TReadLines ReadLines(const std::vector<std::string_view>& lines, std::size_t sou
         if (linesRead && i % ProgressStep == 0) linesRead->store(i, std::memory_order_relaxed);
         if (lines[i].empty() || i == layout.HeaderLine) continue;
         TBatchRow row;
-        row.Source = source;
-        row.Line = i + 1;
-        row.Input = std::string(lines[i]);
+        row.Source = static_cast<std::uint32_t>(source);
+        row.Line = static_cast<std::uint32_t>(i + 1);
+        row.Input = lines[i];
         switch (layout.Way) {
         case TReading::Lines: row.Reading = ReadCardLine(lines[i]); break;
         case TReading::Column:
@@ -174,7 +174,7 @@ TReadLines ReadLines(const std::vector<std::string_view>& lines, std::size_t sou
     if (layout.Way == TReading::Lines && !layout.HeaderLine && mayHaveHeader && read.Rows.size() >= 2 &&
         !isNumber(read.Rows[0]) && !IsEmptyLine(read.Rows[0].Input) && isNumber(read.Rows[1]) &&
         !SameShape(read.Rows[0].Input, read.Rows[1].Input)) {
-        read.Header = std::move(read.Rows.front().Input);
+        read.Header = read.Rows.front().Input.String();
         read.Rows.erase(read.Rows.begin());
     }
     return read;
@@ -199,6 +199,7 @@ std::size_t TBatch::Add(std::vector<TBatchRow> rows)
             if (m_rows.capacity() < needed) m_rows.reserve(std::max(needed, m_rows.capacity() + m_rows.capacity() / 2));
             std::move(rows.begin(), rows.end(), std::back_inserter(m_rows));
         }
+        m_rule->MakeRoom(*this, first);
         for (std::size_t row = first; row < m_rows.size(); ++row) {
             if (m_rows[row].Reading.Status == TReadStatus::Converted) m_rule->Flag(*this, row);
             Count(m_rows[row]);
@@ -278,12 +279,12 @@ void TBatch::Count(const TBatchRow& row) noexcept
 
 void TBatch::MarkRepeat(std::size_t row, std::size_t first)
 {
-    std::optional<std::size_t>& repeat = m_rows[row].RepeatOf;
+    TRowLink& repeat = m_rows[row].RepeatOf;
     if (!repeat || first < *repeat) repeat = first;
 }
 
 // The other row was counted already; the row flagging it is counted after.
-void TBatch::MarkClash(std::size_t row, std::size_t other, std::optional<std::size_t> TBatchRow::*clash)
+void TBatch::MarkClash(std::size_t row, std::size_t other, TRowLink TBatchRow::*clash)
 {
     m_rows[row].*clash = other;
     if (m_rows[other].*clash) return;

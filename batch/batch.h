@@ -3,6 +3,8 @@
 #include "batch/card_column.h"
 #include "batch/card_reading.h"
 #include "batch/flag_rule.h"
+#include "batch/line_text.h"
+#include "batch/row_link.h"
 #include "core/card_codes.h"
 
 #include <atomic>
@@ -28,21 +30,23 @@ public:
     virtual std::string Error() const { return {}; }
 };
 
+// A list of millions of lines keeps millions of these: each field is as
+// small as what it holds allows.
 struct TBatchRow {
-    std::size_t Source = 0; // which input of the batch the line came from
-    std::size_t Line = 0;   // 1-based within that input, blank lines counted
-    std::string Input;      // the line as given
+    std::uint32_t Source = 0; // which input of the batch the line came from
+    std::uint32_t Line = 0;   // 1-based within that input, blank lines counted
+    TLineText Input;          // the line as given
     TCardReading Reading;
 
     // The rows (indexes into the batch) this one is flagged against.
     // The first earlier row with the same card, as far as the less complete
     // of the two forms shows it.
-    std::optional<std::size_t> RepeatOf;
+    TRowLink RepeatOf;
     // Another card with the same low 32 bits (8H10D), or only the same low
     // 24 bits (W26). A clash flags both rows: each names the first other
     // card it clashes with.
-    std::optional<std::size_t> Clash32;
-    std::optional<std::size_t> Clash24;
+    TRowLink Clash32;
+    TRowLink Clash24;
     // A form of fewer bits that matches several different cards before it:
     // a repeat of none, as the operator must not take it for one.
     bool MatchesSeveral = false;
@@ -147,7 +151,7 @@ public:
     // For its rule: the row repeats `first` (the earliest such row stays);
     // the row clashes with another, which is flagged back.
     void MarkRepeat(std::size_t row, std::size_t first);
-    void MarkClash(std::size_t row, std::size_t other, std::optional<std::size_t> TBatchRow::*clash);
+    void MarkClash(std::size_t row, std::size_t other, TRowLink TBatchRow::*clash);
     void MarkMatchesSeveral(std::size_t row) { m_rows[row].MatchesSeveral = true; }
 
 private:

@@ -174,7 +174,7 @@ std::vector<std::string> RowTexts(const TBatch& batch, std::size_t row, const st
             texts.push_back(r.Source < sourceNames.size() ? sourceNames[r.Source] : std::string());
             break;
         case TRowColumn::Line: texts.push_back(std::to_string(r.Line)); break;
-        case TRowColumn::Input: texts.push_back(r.Input); break;
+        case TRowColumn::Input: texts.push_back(r.Input.String()); break;
         case TRowColumn::Status:
             texts.push_back(r.Detail && !r.Detail->Error().empty() ? r.Detail->Error() : StatusText(r.Reading.Status));
             break;

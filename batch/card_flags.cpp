@@ -66,7 +66,7 @@ public:
         m_known24.Claim(low24, index);
 
         const auto clashIn = [&](auto& groups, std::uint32_t key, auto compared,
-                                 std::optional<std::size_t> TBatchRow::*clash) {
+                                 TRowLink TBatchRow::*clash) {
             groups.Add(
                 key, index, [&](std::size_t other) { return compared(batch.Rows()[other].Reading) != compared(card); },
                 [&](std::size_t other) { batch.MarkClash(index, other, clash); });
@@ -75,6 +75,27 @@ public:
             clashIn(m_low32, low32, WholeCard, &TBatchRow::Clash32);
         }
         if (card.KnownBits >= 32) clashIn(m_low24, low24, Low32, &TBatchRow::Clash24);
+    }
+
+    void MakeRoom(const TBatch& batch, std::size_t first) override
+    {
+        std::size_t cards = 0, whole = 0, halves = 0, facilityCards = 0, known32 = 0;
+        for (std::size_t row = first; row < batch.Rows().size(); ++row) {
+            const TCardReading& card = batch.Rows()[row].Reading;
+            if (card.Status != TReadStatus::Converted) continue;
+            ++cards;
+            whole += card.Form == TCardForm::Integer;
+            halves += card.Form == TCardForm::Halves || card.Form == TCardForm::ReversedHalves;
+            facilityCards += card.Form == TCardForm::FacilityCard;
+            known32 += card.KnownBits >= 32;
+        }
+        m_wholeCards.Reserve(whole);
+        m_halves.Reserve(halves);
+        m_facilityCards.Reserve(facilityCards);
+        m_known32.Reserve(known32);
+        m_known24.Reserve(cards);
+        m_low32.Reserve(whole);
+        m_low24.Reserve(known32);
     }
 
     void ForgetFrom(std::size_t first) noexcept override

@@ -8,7 +8,7 @@
 namespace cardcode {
 
 // How a line of a list was read.
-enum class TCardForm {
+enum class TCardForm : std::uint8_t {
     Integer,      // the main window's integer syntax: the whole card
     FacilityCard, // "ddd,ddddd", as SOCA and Wiegand 26 print it: the low 24 bits
     Halves,       // "ddddd:ddddd", the two 16-bit halves SOYAL prints: the low 32 bits
@@ -18,10 +18,10 @@ enum class TCardForm {
 // Ambiguous: the line reads as two different cards and neither is taken.
 // ColumnUnknown: a line of a table with several columns of numbers, none
 // named the card's, so none is taken for it.
-enum class TReadStatus { Converted, OutOfRange, NotANumber, Ambiguous, ColumnUnknown };
+enum class TReadStatus : std::uint8_t { Converted, OutOfRange, NotANumber, Ambiguous, ColumnUnknown };
 
 // What the operator should know of how a line was read.
-enum class TReadingNote {
+enum class TReadingNote : std::uint8_t {
     None,
     GroupedDigits, // "1,234,567,890": thousands separators left out
     SampleCard,    // the main window's log line for the card it converts when given none
@@ -29,17 +29,18 @@ enum class TReadingNote {
     BareHex,       // "0A004D7603": hex digits with a letter, as EM4100 IDs and UIDs are printed
 };
 
+// Laid out largest first: a row of a big list holds one.
 struct TCardReading {
-    TReadStatus Status = TReadStatus::NotANumber;
-    TCardForm Form = TCardForm::Integer;
     // The card, or as much of it as the form tells: the form's bits only.
     // An ambiguous line's first reading, a whole card.
     std::int64_t Value = 0;
-    int KnownBits = 64;
-    TReadingNote Note = TReadingNote::None;
     // An ambiguous line's second reading: a facility code and card number,
     // as facility << 16 | card.
     std::int64_t FacilityCardValue = 0;
+    int KnownBits = 64;
+    TReadStatus Status = TReadStatus::NotANumber;
+    TCardForm Form = TCardForm::Integer;
+    TReadingNote Note = TReadingNote::None;
 };
 
 // Reads one line of a list the way the main window reads its input, with

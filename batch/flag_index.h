@@ -1,35 +1,161 @@
 #pragma once
 
+#include "batch/row_link.h"
+
 #include <algorithm>
 #include <cstddef>
-#include <iterator>
+#include <cstdint>
+#include <functional>
 #include <optional>
-#include <unordered_map>
+#include <type_traits>
 #include <vector>
 
 namespace cardcode {
 
-// The first row of each key: what a later row with that key repeats.
-template <typename Key>
-class TFirstRows {
+// Keys to rows for a list of millions of cards: open addressing with linear
+// probing in one array of small slots, at most 3/4 full, so a key costs
+// a few bytes where a node of a standard map costs forty. A slot's Row is
+// its state: Empty, Gone (forgotten, skipped by a search, taken again by a
+// new key) or the key's first row. A slot holds a Key and a Row, and what
+// else its table keeps of the key.
+constexpr std::uint32_t EmptySlot = 0xFFFFFFFF;
+constexpr std::uint32_t GoneSlot = 0xFFFFFFFE;
+
+template <typename TKey, typename TSlot>
+class TRowTable {
 public:
-    // The first row of the key, the row given if it is the first.
-    std::size_t Claim(const Key& key, std::size_t row) { return m_first.try_emplace(key, row).first->second; }
-    std::optional<std::size_t> Find(const Key& key) const
+    static constexpr std::uint32_t Empty = EmptySlot;
+    static constexpr std::uint32_t Gone = GoneSlot;
+
+    const TSlot* Find(const TKey& key) const
     {
-        const auto found = m_first.find(key);
-        return found == m_first.end() ? std::nullopt : std::optional<std::size_t>(found->second);
+        if (m_slots.empty()) return nullptr;
+        for (std::size_t at = Home(key);; at = Next(at)) {
+            const TSlot& slot = m_slots[at];
+            if (slot.Row == Empty) return nullptr;
+            if (slot.Row != Gone && slot.Key == key) return &slot;
+        }
     }
-    // Forgets the rows from `first` on, without allocating.
-    void ForgetFrom(std::size_t first) noexcept
+    TSlot* Find(const TKey& key) { return const_cast<TSlot*>(static_cast<const TRowTable*>(this)->Find(key)); }
+
+    // The key's slot; a new one holds the row given. Throws std::bad_alloc
+    // with the table as it was when it cannot grow.
+    TSlot& Claim(const TKey& key, std::size_t row, bool& isNew)
     {
-        for (auto entry = m_first.begin(); entry != m_first.end();) {
-            entry = entry->second >= first ? m_first.erase(entry) : std::next(entry);
+        if ((m_used + 1) * 4 > m_slots.size() * 3) Rebuild(2 * Live() + 1);
+        TSlot* reusable = nullptr;
+        for (std::size_t at = Home(key);; at = Next(at)) {
+            TSlot& slot = m_slots[at];
+            if (slot.Row == Gone) {
+                if (!reusable) reusable = &slot;
+                continue;
+            }
+            if (slot.Row == Empty) {
+                if (!reusable) {
+                    reusable = &slot;
+                    ++m_used;
+                }
+                break;
+            }
+            if (slot.Key == key) {
+                isNew = false;
+                return slot;
+            }
+        }
+        *reusable = TSlot{};
+        reusable->Key = key;
+        reusable->Row = static_cast<std::uint32_t>(row);
+        isNew = true;
+        return *reusable;
+    }
+
+    // Calls forget(slot) on each slot in use; those it returns true for are
+    // gone. Allocates nothing.
+    template <typename Forget>
+    void ForgetIf(Forget forget) noexcept
+    {
+        for (TSlot& slot : m_slots) {
+            if (slot.Row != Empty && slot.Row != Gone && forget(slot)) slot.Row = Gone;
         }
     }
 
+    // Room for this many more keys, made at once: a table growing as they
+    // come holds itself twice at each step, and keeps twice the room it needs.
+    void Reserve(std::size_t keys)
+    {
+        if ((m_used + keys) * 4 > m_slots.size() * 3) Rebuild(Live() + keys + keys / 8);
+    }
+
 private:
-    std::unordered_map<Key, std::size_t> m_first;
+    std::size_t Home(const TKey& key) const
+    {
+        // Fibonacci hashing, so that cards counted up in steps keep apart,
+        // then the high half scaled to the table's size.
+        std::uint64_t bits = 0;
+        if constexpr (std::is_integral_v<TKey>) {
+            bits = static_cast<std::uint64_t>(key);
+        } else {
+            bits = std::hash<TKey>{}(key);
+        }
+        const std::uint64_t mixed = bits * 0x9E3779B97F4A7C15ULL;
+        return static_cast<std::size_t>(((mixed >> 32) * m_slots.size()) >> 32);
+    }
+    std::size_t Next(std::size_t at) const { return at + 1 == m_slots.size() ? 0 : at + 1; }
+    std::size_t Live() const
+    {
+        std::size_t live = 0;
+        for (const TSlot& slot : m_slots) live += slot.Row != Empty && slot.Row != Gone;
+        return live;
+    }
+
+    // A table of the size that holds that many keys 3/4 full, with the
+    // keys it has; forgotten ones are left out.
+    void Rebuild(std::size_t keys)
+    {
+        std::vector<TSlot> slots(keys + keys / 3 + 16);
+        std::swap(slots, m_slots);
+        m_used = 0;
+        for (const TSlot& slot : slots) {
+            if (slot.Row == Empty || slot.Row == Gone) continue;
+            std::size_t at = Home(slot.Key);
+            while (m_slots[at].Row != Empty) at = Next(at);
+            m_slots[at] = slot;
+            ++m_used;
+        }
+    }
+
+    std::vector<TSlot> m_slots;
+    std::size_t m_used = 0; // slots not Empty
+};
+
+// The first row of each key: what a later row with that key repeats.
+template <typename TKey>
+class TFirstRows {
+public:
+    // The first row of the key, the row given if it is the first.
+    std::size_t Claim(const TKey& key, std::size_t row)
+    {
+        bool isNew = false;
+        return m_table.Claim(key, row, isNew).Row;
+    }
+    std::optional<std::size_t> Find(const TKey& key) const
+    {
+        const auto* slot = m_table.Find(key);
+        return slot ? std::optional<std::size_t>(slot->Row) : std::nullopt;
+    }
+    void Reserve(std::size_t keys) { m_table.Reserve(keys); }
+    // Forgets the rows from `first` on, without allocating.
+    void ForgetFrom(std::size_t first) noexcept
+    {
+        m_table.ForgetIf([first](const auto& slot) { return slot.Row >= first; });
+    }
+
+private:
+    struct TSlot {
+        TKey Key{};
+        std::uint32_t Row = EmptySlot;
+    };
+    TRowTable<TKey, TSlot> m_table;
 };
 
 // Rows grouped by a key that a controller reads (the low 24 bits of a card,
@@ -38,55 +164,63 @@ private:
 // different thing after it: a group of one card, the usual, costs no more
 // than its first row, and a row is compared only with its group's different
 // things, which are few.
-template <typename Key>
+template <typename TKey>
 class TClashGroups {
 public:
     // Adds the row to its key's group; calls clash(other) with the row it
     // clashes with, if any. differs(other) says whether the row differs
     // from another row of its group.
     template <typename Differs, typename Clash>
-    void Add(const Key& key, std::size_t row, Differs differs, Clash clash)
+    void Add(const TKey& key, std::size_t row, Differs differs, Clash clash)
     {
-        const auto [entry, isNewGroup] = m_groups.try_emplace(key, TGroup{row, {}});
+        bool isNewGroup = false;
+        auto& group = m_groups.Claim(key, row, isNewGroup);
         if (isNewGroup) return;
-        TGroup& group = entry->second;
-        if (differs(group.First)) {
-            clash(group.First);
-            if (std::all_of(group.Different.begin(), group.Different.end(), differs)) group.Different.push_back(row);
-        } else if (!group.Different.empty()) {
-            clash(group.Different.front());
+        if (differs(group.Row)) {
+            clash(group.Row);
+            if (!group.Extra) {
+                m_different.emplace_back();
+                group.Extra = m_different.size() - 1;
+            }
+            std::vector<std::uint32_t>& different = m_different[*group.Extra];
+            if (std::all_of(different.begin(), different.end(), differs)) {
+                different.push_back(static_cast<std::uint32_t>(row));
+            }
+        } else if (group.Extra && !m_different[*group.Extra].empty()) {
+            clash(m_different[*group.Extra].front());
         }
     }
 
     // The first row of each different thing the key's group holds, in order.
-    std::vector<std::size_t> DistinctRows(const Key& key) const
+    std::vector<std::size_t> DistinctRows(const TKey& key) const
     {
-        const auto found = m_groups.find(key);
-        if (found == m_groups.end()) return {};
-        std::vector<std::size_t> rows{found->second.First};
-        rows.insert(rows.end(), found->second.Different.begin(), found->second.Different.end());
+        const auto* group = m_groups.Find(key);
+        if (!group) return {};
+        std::vector<std::size_t> rows{group->Row};
+        if (group->Extra) rows.insert(rows.end(), m_different[*group->Extra].begin(), m_different[*group->Extra].end());
         return rows;
     }
 
+    void Reserve(std::size_t keys) { m_groups.Reserve(keys); }
     void ForgetFrom(std::size_t first) noexcept
     {
-        for (auto entry = m_groups.begin(); entry != m_groups.end();) {
-            TGroup& group = entry->second;
-            if (group.First >= first) {
-                entry = m_groups.erase(entry);
-                continue;
-            }
-            while (!group.Different.empty() && group.Different.back() >= first) group.Different.pop_back();
-            ++entry;
-        }
+        m_groups.ForgetIf([&](auto& group) {
+            if (!group.Extra) return group.Row >= first;
+            std::vector<std::uint32_t>& different = m_different[*group.Extra];
+            while (!different.empty() && different.back() >= first) different.pop_back();
+            return group.Row >= first;
+        });
     }
 
 private:
     struct TGroup {
-        std::size_t First;
-        std::vector<std::size_t> Different;
+        TKey Key{};
+        std::uint32_t Row = EmptySlot; // the group's first row
+        // Its different things, kept apart: few groups have any.
+        TRowLink Extra;
     };
-    std::unordered_map<Key, TGroup> m_groups;
+    TRowTable<TKey, TGroup> m_groups;
+    std::vector<std::vector<std::uint32_t>> m_different;
 };
 
 } // namespace cardcode

@@ -25,6 +25,9 @@ public:
     // Flags the row against the rows before it, through the batch's
     // MarkRepeat and MarkClash.
     virtual void Flag(TBatch& batch, std::size_t row) = 0;
+    // Makes room in its indexes for the rows from `first` on before they
+    // are flagged one by one; throws std::bad_alloc when there is none.
+    virtual void MakeRoom(const TBatch&, std::size_t) {}
     // Forgets the rows from `first` on, without allocating.
     virtual void ForgetFrom(std::size_t first) noexcept = 0;
     virtual std::vector<TClashNote> ClashNotes(const TBatch& batch, std::size_t row) const = 0;

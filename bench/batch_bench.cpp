@@ -46,7 +46,13 @@ void BatchFromText(benchmark::State& state)
 }
 BENCHMARK(BatchFromText)->Arg(100000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-double HeapMebibytes() { return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0); }
+// Blocks in use, the large ones malloc maps by themselves (a list's rows,
+// its indexes) as well.
+double HeapMebibytes()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
+}
 
 // What the rows of a day's list take in memory, once the text is gone.
 void BatchMemory(benchmark::State& state)
@@ -61,7 +67,7 @@ void BatchMemory(benchmark::State& state)
         state.counters["MiB_of_rows"] = HeapMebibytes() - start;
     }
 }
-BENCHMARK(BatchMemory)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BatchMemory)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Every row in every column, as CSV: what an export costs.
 void BatchToCsv(benchmark::State& state)

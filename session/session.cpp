@@ -108,8 +108,8 @@ private:
             const auto tag = TagOfHistoryLine(lines[i]);
             if (!tag) continue;
             read.Rows.push_back(ReadTagLine(*tag, TagOptions));
-            read.Rows.back().Source = Source;
-            read.Rows.back().Line = i + 1;
+            read.Rows.back().Source = static_cast<std::uint32_t>(Source);
+            read.Rows.back().Line = static_cast<std::uint32_t>(i + 1);
         }
         if (read.Rows.empty()) throw TFileError(SourceName, QCoreApplication::translate("cardcode::TSession", "這份記錄中沒有 UHF 標籤"));
         return read;
@@ -151,11 +151,11 @@ void TSession::AddScanned(TKind kind, const QString& line)
     const std::string text = line.toStdString();
     if (kind == TKind::Tags) {
         load->Lines.Rows.push_back(ReadTagLine(text, m_tagOptions));
-        load->Lines.Rows.front().Source = m_scanSource[k];
+        load->Lines.Rows.front().Source = static_cast<std::uint32_t>(m_scanSource[k]);
     } else {
         load->Lines = ReadLines({text}, m_scanSource[k], false);
     }
-    load->Lines.Rows.front().Line = ++m_scanned[k];
+    load->Lines.Rows.front().Line = static_cast<std::uint32_t>(++m_scanned[k]);
     load->Read = true;
     // Kept before it waits: a crash while a list loads loses no scan.
     load->Keep = false;

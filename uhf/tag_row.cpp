@@ -53,7 +53,7 @@ public:
         const std::size_t first = m_tags.Claim(tag.Epc, index);
         if (first != index) batch.MarkRepeat(index, first);
         const auto otherTag = [&](std::size_t other) { return TagOf(batch.Rows()[other])->Epc != tag.Epc; };
-        const auto clash = [&](std::optional<std::size_t> TBatchRow::*which) {
+        const auto clash = [&](TRowLink TBatchRow::*which) {
             return [&batch, index, which](std::size_t other) { batch.MarkClash(index, other, which); };
         };
         m_w34.Add(static_cast<std::uint32_t>(batch.Rows()[index].Reading.Value), index, otherTag,
@@ -144,7 +144,7 @@ std::vector<TBatchColumn> AllTagColumns()
 TBatchRow ReadTagLine(std::string_view line, const TUhfOptions& options)
 {
     TBatchRow row;
-    row.Input = std::string(Trimmed(line));
+    row.Input = Trimmed(line);
     const TTagReading tag = ReadTag(row.Input, options);
     auto sent = std::make_shared<TTagSent>();
     sent->Failure = tag.Error;
@@ -169,8 +169,8 @@ std::vector<TBatchRow> ReadTagLines(const std::vector<std::string_view>& lines, 
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (Trimmed(lines[i]).empty()) continue;
         rows.push_back(ReadTagLine(lines[i], options));
-        rows.back().Source = source;
-        rows.back().Line = i + 1;
+        rows.back().Source = static_cast<std::uint32_t>(source);
+        rows.back().Line = static_cast<std::uint32_t>(i + 1);
     }
     return rows;
 }
