@@ -1,5 +1,7 @@
 #include "batch/table_cells.h"
 
+#include <algorithm>
+
 namespace cardcode {
 namespace {
 
@@ -16,32 +18,34 @@ bool IsPlainNumber(std::string_view text)
 
 // A cell a spreadsheet would take for a formula ("=HYPERLINK(...)", "@SUM(...)")
 // is written as text, behind the apostrophe spreadsheets themselves use.
-std::string DefusedCell(const std::string& text)
+bool NeedsDefusing(const std::string& text)
 {
-    if (text.empty() || std::string_view("=+-@\t\r").find(text.front()) == std::string_view::npos || IsPlainNumber(text)) {
-        return text;
-    }
-    return "'" + text;
+    return !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos &&
+           !IsPlainNumber(text);
 }
 
-std::string CsvField(const std::string& cell)
+// Fields are appended where they go: a list of millions of rows has a
+// hundred million of them.
+void AppendCsvField(std::string& out, const std::string& cell)
 {
-    const std::string text = DefusedCell(cell);
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"') quoted += '"';
-        quoted += c;
+    const bool quoted = std::any_of(cell.begin(), cell.end(),
+                                    [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
+    if (quoted) out += '"';
+    if (NeedsDefusing(cell)) out += '\'';
+    if (!quoted) {
+        out += cell;
+        return;
     }
-    return quoted + '"';
+    for (const char c : cell) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
 }
 
-std::string TsvField(std::string text)
+void AppendTsvField(std::string& out, const std::string& cell)
 {
-    for (char& c : text) {
-        if (c == '\t' || c == '\r' || c == '\n') c = ' ';
-    }
-    return text;
+    for (const char c : cell) out += c == '\t' || c == '\r' || c == '\n' ? ' ' : c;
 }
 
 // What a piece holds before it is handed on.
@@ -55,7 +59,7 @@ void Lines(const TTableCells& table, bool withHeader, const char* separator, con
     const auto add = [&](const std::vector<std::string>& cells) {
         for (std::size_t i = 0; i < cells.size(); ++i) {
             if (i > 0) text += separator;
-            text += field(cells[i]);
+            field(text, cells[i]);
         }
         text += lineEnd;
         if (text.size() >= PieceBytes) {
@@ -80,12 +84,12 @@ std::string Collected(const std::function<void(const TTextSink&)>& write)
 void WriteCsv(const TTableCells& table, const TTextSink& sink)
 {
     sink("\xEF\xBB\xBF");
-    Lines(table, true, ",", "\r\n", CsvField, sink);
+    Lines(table, true, ",", "\r\n", AppendCsvField, sink);
 }
 
 void WriteTsv(const TTableCells& table, bool withHeader, const TTextSink& sink)
 {
-    Lines(table, withHeader, "\t", "\n", TsvField, sink);
+    Lines(table, withHeader, "\t", "\n", AppendTsvField, sink);
 }
 
 std::string CsvText(const TTableCells& table)
