@@ -741,6 +741,10 @@
         <source>卡號在:</source>
         <translation>Cards in:</translation>
     </message>
+    <message>
+        <source>第 %1 欄「%2」</source>
+        <translation>Column %1 “%2”</translation>
+    </message>
 </context>
 <context>
     <name>cardcode::TExportProgress</name>

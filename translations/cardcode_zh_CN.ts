@@ -741,6 +741,10 @@
         <source>卡號在:</source>
         <translation>卡号在:</translation>
     </message>
+    <message>
+        <source>第 %1 欄「%2」</source>
+        <translation>第 %1 列“%2”</translation>
+    </message>
 </context>
 <context>
     <name>cardcode::TExportProgress</name>
