@@ -426,7 +426,10 @@ std::set<char32_t> TraditionalOnly(const QString& language)
         if (ts.readNext() != QXmlStreamReader::StartElement) continue;
         const bool source = ts.name() == QLatin1String("source");
         if (!source && ts.name() != QLatin1String("translation")) continue;
-        for (const char32_t c : ts.readElementText().toUcs4()) (source ? sources : translations).insert(c);
+        // A translation with a count holds a form for each count.
+        for (const char32_t c : ts.readElementText(QXmlStreamReader::IncludeChildElements).toUcs4()) {
+            (source ? sources : translations).insert(c);
+        }
     }
     std::set<char32_t> only;
     for (const char32_t c : sources) {
