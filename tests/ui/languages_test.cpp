@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -227,19 +228,20 @@ public:
     }
 
     TOwnApplicationName name;
+    QTemporaryDir folder;
+    THistoryFile history{folder.filePath(QStringLiteral("history")), QDateTime(QDate(2026, 1, 2), QTime(15, 45, 12))};
     TRecordingSounds sounds;
     TMessageErrorBox errors;
-    TSession session{nullptr};
+    TSession session{&history};
     TFRMTEST window{sounds, errors, session, [] { return TTimeOfDay{15, 45, 12}; }};
-    QTemporaryDir folder;
 };
 
 // Reads the box that shows, takes its picture and closes it with Escape.
 using TLook = std::function<void(QWidget*)>;
 
 // Each box and dialog the program shows, brought up as the operator brings
-// it up. Boxes that only a lack of memory or a full disk brings up are not
-// here: the full-disk test reaches the disk's.
+// it up. Boxes that only a lack of memory brings up are not here, nor the
+// history's on a full disk: the full-disk test reaches the disk's.
 struct TBox {
     const char* Name;
     void (*Open)(TBoxScene&, const TLook&);
@@ -248,6 +250,14 @@ const TBox Boxes[] = {
     {"error-card", [](TBoxScene& s, const TLook& look) {
          WindowTest::WhenModal(look);
          TBoxScene::TypeAndEnter(s.window, "ediIn", QStringLiteral("12ab"));
+     }},
+    {"error-history", [](TBoxScene& s, const TLook& look) {
+         // A file where the history's folder would be made.
+         QFile blocker(s.folder.filePath(QStringLiteral("history")));
+         EXPECT_TRUE(blocker.open(QIODevice::WriteOnly));
+         blocker.close();
+         WindowTest::WhenModal(look);
+         TBoxScene::TypeAndEnter(s.window, "ediIn", QStringLiteral("1234567890"));
      }},
     {"error-list-unreadable", [](TBoxScene& s, const TLook& look) {
          WindowTest::WhenModal(look);
