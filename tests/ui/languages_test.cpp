@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -162,17 +163,22 @@ TShown ShowWindows()
 // an application name of their own: the boxes write settings and look into
 // the history's folder.
 struct TOwnApplicationName {
+    // The process's own: the tests run side by side, and at two scales.
     TOwnApplicationName()
     {
-        QCoreApplication::setApplicationName(Previous + QStringLiteral("-boxes"));
-        QSettings().clear();
-        QDir(HistoryFolder()).removeRecursively();
+        QCoreApplication::setApplicationName(Previous + QStringLiteral("-boxes-") +
+                                             QString::number(QCoreApplication::applicationPid()));
+        Forget();
     }
     ~TOwnApplicationName()
     {
-        QSettings().clear();
-        QDir(HistoryFolder()).removeRecursively();
+        Forget();
         QCoreApplication::setApplicationName(Previous);
+    }
+    static void Forget()
+    {
+        QFile::remove(QSettings().fileName());
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).removeRecursively();
     }
     const QString Previous = QCoreApplication::applicationName();
 };
