@@ -246,8 +246,11 @@ public:
 using TLook = std::function<void(QWidget*)>;
 
 // Each box and dialog the program shows, brought up as the operator brings
-// it up. Boxes that only a lack of memory brings up are not here, nor the
-// history's on a full disk: the full-disk test reaches the disk's.
+// it up. A list that cannot be read and an export that cannot be written are
+// asked of the window itself, as the file dialogs offer neither; the
+// export's progress too, to be found before the export can end. Boxes that
+// only a lack of memory brings up are not here, nor the history's on a full
+// disk: the full-disk test reaches the disk's.
 struct TBox {
     const char* Name;
     void (*Open)(TBoxScene&, const TLook&);
