@@ -177,6 +177,8 @@ struct TOwnApplicationName {
     }
     static void Forget()
     {
+        // Windows keeps the settings in the registry, where no file goes.
+        QSettings().clear();
         QFile::remove(QSettings().fileName());
         QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).removeRecursively();
     }
