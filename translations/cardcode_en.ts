@@ -549,9 +549,12 @@
         <source>記憶體不足,無法匯出這 %1 列;檔案沒有寫入</source>
         <translation>Not enough memory to export these %1 rows; the file was not written</translation>
     </message>
-    <message>
-        <source>正在匯出 %1 列到「%2」…</source>
-        <translation>Exporting %1 rows to “%2”…</translation>
+    <message numerus="yes">
+        <source>正在匯出 %n 列到「%1」…</source>
+        <translation>
+            <numerusform>Exporting %n row to “%1”…</numerusform>
+            <numerusform>Exporting %n rows to “%1”…</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -681,18 +684,8 @@
         <translation>Empty history</translation>
     </message>
     <message>
-        <source>刪除以前 %1 個工作階段的記錄檔?本次的記錄會保留。
-%2</source>
-        <translation>Delete the history files of %1 earlier sessions? This session&apos;s history is kept.
-%2</translation>
-    </message>
-    <message>
         <source>已刪除 %1 個記錄檔</source>
         <translation>Deleted %1 history files</translation>
-    </message>
-    <message>
-        <source>這 %1 列還沒有匯出或複製。仍要清除?(它們仍保存在最近的記錄中)</source>
-        <translation>These %1 rows are not exported or copied yet. Clear them anyway? (They stay in the history.)</translation>
     </message>
     <message>
         <source>已複製 %1 列</source>
@@ -707,10 +700,6 @@
         <translation>cards.csv</translation>
     </message>
     <message>
-        <source>匯出全部 %1 列 (所有欄位)</source>
-        <translation>Export all %1 rows (every column)</translation>
-    </message>
-    <message>
         <source>共 %1 列:已轉換 %2、超出範圍 %3、不是數字 %4、有歧義 %5;重覆 %6、衝突 %7</source>
         <translation>%1 rows: %2 converted, %3 out of range, %4 not a number, %5 ambiguous; %6 repeats, %7 clashes</translation>
     </message>
@@ -721,6 +710,30 @@
     <message>
         <source>;卡號欄不明 %1</source>
         <translation>; card column unknown %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>刪除以前 %n 個工作階段的記錄檔?本次的記錄會保留。
+%1</source>
+        <translation>
+            <numerusform>Delete the history file of %n earlier session? This session&apos;s history is kept.
+%1</numerusform>
+            <numerusform>Delete the history files of %n earlier sessions? This session&apos;s history is kept.
+%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>這 %n 列還沒有匯出或複製。仍要清除?(它們仍保存在最近的記錄中)</source>
+        <translation>
+            <numerusform>This row is not exported or copied yet. Clear it anyway? (It stays in the history.)</numerusform>
+            <numerusform>These %n rows are not exported or copied yet. Clear them anyway? (They stay in the history.)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>匯出全部 %n 列 (所有欄位)</source>
+        <translation>
+            <numerusform>Export the %n row (every column)</numerusform>
+            <numerusform>Export all %n rows (every column)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -740,6 +753,10 @@
     <message>
         <source>卡號在:</source>
         <translation>Cards in:</translation>
+    </message>
+    <message>
+        <source>第 %1 欄「%2」</source>
+        <translation>Column %1 “%2”</translation>
     </message>
 </context>
 <context>
@@ -771,16 +788,8 @@ Licence: MIT
 Qt %2</translation>
     </message>
     <message>
-        <source>批次轉換中有 %1 列</source>
-        <translation>Batch holds %1 rows that are</translation>
-    </message>
-    <message>
-        <source>UHF轉換中有 %1 個標籤</source>
-        <translation>UHF holds %1 tags that are</translation>
-    </message>
-    <message>
         <source>批次轉換中有 %1 列、UHF轉換中有 %2 個標籤</source>
-        <translation>Batch holds %1 rows and UHF %2 tags that are</translation>
+        <translation>Batch holds %1 row(s) and UHF %2 tag(s) that are</translation>
     </message>
     <message>
         <source>結束</source>
@@ -820,7 +829,21 @@ Qt %2</translation>
     </message>
     <message>
         <source>%1還沒有匯出或複製。結束前要匯出嗎?</source>
-        <translation>%1 not exported or copied yet. Export them before closing?</translation>
+        <translation>%1 not exported or copied yet. Export before closing?</translation>
+    </message>
+    <message numerus="yes">
+        <source>批次轉換中有 %n 列</source>
+        <translation>
+            <numerusform>Batch holds %n row that is</numerusform>
+            <numerusform>Batch holds %n rows that are</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>UHF轉換中有 %n 個標籤</source>
+        <translation>
+            <numerusform>UHF holds %n tag that is</numerusform>
+            <numerusform>UHF holds %n tags that are</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1051,10 +1074,6 @@ Qt %2</translation>
         <translation>Controller side</translation>
     </message>
     <message>
-        <source>這 %1 個標籤還沒有匯出或複製。仍要清除?(它們仍保存在最近的記錄中)</source>
-        <translation>These %1 tags are not exported or copied yet. Clear them anyway? (They stay in the history.)</translation>
-    </message>
-    <message>
         <source>共 %1 列:標籤 %2、不是標籤 %3;重覆 %4、衝突 %5</source>
         <translation>%1 rows: %2 tags, %3 no tag; %4 repeats, %5 clashes</translation>
     </message>
@@ -1073,10 +1092,6 @@ Qt %2</translation>
     <message>
         <source>已匯出到 %1</source>
         <translation>Exported to %1</translation>
-    </message>
-    <message>
-        <source>匯出全部 %1 個標籤 (所有欄位)</source>
-        <translation>Export all %1 tags (every column)</translation>
     </message>
     <message>
         <source>格式 (format)</source>
@@ -1127,6 +1142,20 @@ Qt %2</translation>
 binary  %3
         %4
 </translation>
+    </message>
+    <message numerus="yes">
+        <source>這 %n 個標籤還沒有匯出或複製。仍要清除?(它們仍保存在最近的記錄中)</source>
+        <translation>
+            <numerusform>This tag is not exported or copied yet. Clear it anyway? (It stays in the history.)</numerusform>
+            <numerusform>These %n tags are not exported or copied yet. Clear them anyway? (They stay in the history.)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>匯出全部 %n 個標籤 (所有欄位)</source>
+        <translation>
+            <numerusform>Export the %n tag (every column)</numerusform>
+            <numerusform>Export all %n tags (every column)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -549,9 +549,11 @@
         <source>記憶體不足,無法匯出這 %1 列;檔案沒有寫入</source>
         <translation>内存不足,无法导出这 %1 行;文件没有写入</translation>
     </message>
-    <message>
-        <source>正在匯出 %1 列到「%2」…</source>
-        <translation>正在导出 %1 行到“%2”…</translation>
+    <message numerus="yes">
+        <source>正在匯出 %n 列到「%1」…</source>
+        <translation>
+            <numerusform>正在导出 %n 行到“%1”…</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -681,18 +683,8 @@
         <translation>清空记录</translation>
     </message>
     <message>
-        <source>刪除以前 %1 個工作階段的記錄檔?本次的記錄會保留。
-%2</source>
-        <translation>删除以前 %1 个会话的记录文件?本次的记录会保留。
-%2</translation>
-    </message>
-    <message>
         <source>已刪除 %1 個記錄檔</source>
         <translation>已删除 %1 个记录文件</translation>
-    </message>
-    <message>
-        <source>這 %1 列還沒有匯出或複製。仍要清除?(它們仍保存在最近的記錄中)</source>
-        <translation>这 %1 行还没有导出或复制。仍要清除?(它们仍保存在最近的记录中)</translation>
     </message>
     <message>
         <source>已複製 %1 列</source>
@@ -707,10 +699,6 @@
         <translation>卡号.csv</translation>
     </message>
     <message>
-        <source>匯出全部 %1 列 (所有欄位)</source>
-        <translation>导出全部 %1 行 (所有列)</translation>
-    </message>
-    <message>
         <source>共 %1 列:已轉換 %2、超出範圍 %3、不是數字 %4、有歧義 %5;重覆 %6、衝突 %7</source>
         <translation>共 %1 行:已转换 %2、超出范围 %3、不是数字 %4、有歧义 %5;重复 %6、冲突 %7</translation>
     </message>
@@ -721,6 +709,26 @@
     <message>
         <source>;卡號欄不明 %1</source>
         <translation>;卡号列不明 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>刪除以前 %n 個工作階段的記錄檔?本次的記錄會保留。
+%1</source>
+        <translation>
+            <numerusform>删除以前 %n 个会话的记录文件?本次的记录会保留。
+%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>這 %n 列還沒有匯出或複製。仍要清除?(它們仍保存在最近的記錄中)</source>
+        <translation>
+            <numerusform>这 %n 行还没有导出或复制。仍要清除?(它们仍保存在最近的记录中)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>匯出全部 %n 列 (所有欄位)</source>
+        <translation>
+            <numerusform>导出全部 %n 行 (所有列)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -740,6 +748,10 @@
     <message>
         <source>卡號在:</source>
         <translation>卡号在:</translation>
+    </message>
+    <message>
+        <source>第 %1 欄「%2」</source>
+        <translation>第 %1 列“%2”</translation>
     </message>
 </context>
 <context>
@@ -770,14 +782,6 @@ Converts RFID card numbers into the formats access-control devices expect.
 
 许可证 Licence: MIT
 Qt %2</translation>
-    </message>
-    <message>
-        <source>批次轉換中有 %1 列</source>
-        <translation>批量转换中有 %1 行</translation>
-    </message>
-    <message>
-        <source>UHF轉換中有 %1 個標籤</source>
-        <translation>UHF转换中有 %1 个标签</translation>
     </message>
     <message>
         <source>批次轉換中有 %1 列、UHF轉換中有 %2 個標籤</source>
@@ -822,6 +826,18 @@ Qt %2</translation>
     <message>
         <source>%1還沒有匯出或複製。結束前要匯出嗎?</source>
         <translation>%1还没有导出或复制。结束前要导出吗?</translation>
+    </message>
+    <message numerus="yes">
+        <source>批次轉換中有 %n 列</source>
+        <translation>
+            <numerusform>批量转换中有 %n 行</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>UHF轉換中有 %n 個標籤</source>
+        <translation>
+            <numerusform>UHF转换中有 %n 个标签</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1052,10 +1068,6 @@ Qt %2</translation>
         <translation>控制器这边</translation>
     </message>
     <message>
-        <source>這 %1 個標籤還沒有匯出或複製。仍要清除?(它們仍保存在最近的記錄中)</source>
-        <translation>这 %1 个标签还没有导出或复制。仍要清除?(它们仍保存在最近的记录中)</translation>
-    </message>
-    <message>
         <source>共 %1 列:標籤 %2、不是標籤 %3;重覆 %4、衝突 %5</source>
         <translation>共 %1 行:标签 %2、不是标签 %3;重复 %4、冲突 %5</translation>
     </message>
@@ -1074,10 +1086,6 @@ Qt %2</translation>
     <message>
         <source>已匯出到 %1</source>
         <translation>已导出到 %1</translation>
-    </message>
-    <message>
-        <source>匯出全部 %1 個標籤 (所有欄位)</source>
-        <translation>导出全部 %1 个标签 (所有列)</translation>
     </message>
     <message>
         <source>格式 (format)</source>
@@ -1128,6 +1136,18 @@ Qt %2</translation>
 二进制    %3
           %4
 </translation>
+    </message>
+    <message numerus="yes">
+        <source>這 %n 個標籤還沒有匯出或複製。仍要清除?(它們仍保存在最近的記錄中)</source>
+        <translation>
+            <numerusform>这 %n 个标签还没有导出或复制。仍要清除?(它们仍保存在最近的记录中)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>匯出全部 %n 個標籤 (所有欄位)</source>
+        <translation>
+            <numerusform>导出全部 %n 个标签 (所有列)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -25,7 +25,9 @@ for context in ET.parse(ts).getroot().iter("context"):
     for message in context.iter("message"):
         translation = message.find("translation")
         kind = translation.get("type")
-        if kind or not (translation.text or "").strip():
+        # A text with a count has a form for each count the language tells apart.
+        forms = [form.text for form in translation.iter("numerusform")] or [translation.text]
+        if kind or not all((form or "").strip() for form in forms):
             print(f"{name}: {context.findtext('name')}: {kind or 'empty'}: {message.findtext('source')!r}")
             bad += 1
 sys.exit(1 if bad else 0)

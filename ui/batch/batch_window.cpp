@@ -282,7 +282,8 @@ void TBatchWindow::EmptyHistoryAsked()
     }
     const auto answer = QMessageBox::question(
         this, tr("清空記錄"),
-        tr("刪除以前 %1 個工作階段的記錄檔?本次的記錄會保留。\n%2").arg(files).arg(QDir::toNativeSeparators(folder)));
+        tr("刪除以前 %n 個工作階段的記錄檔?本次的記錄會保留。\n%1", nullptr, static_cast<int>(files))
+            .arg(QDir::toNativeSeparators(folder)));
     if (answer != QMessageBox::Yes) return;
     statusBar()->showMessage(tr("已刪除 %1 個記錄檔").arg(EmptyHistory(folder)), 5000);
 }
@@ -299,7 +300,7 @@ void TBatchWindow::ClearAsked()
     if (const std::size_t unexported = m_session.Unexported(TSession::TKind::Cards); unexported > 0) {
         const auto answer = QMessageBox::question(
             this, tr("清除"),
-            tr("這 %1 列還沒有匯出或複製。仍要清除?(它們仍保存在最近的記錄中)").arg(unexported));
+            tr("這 %n 列還沒有匯出或複製。仍要清除?(它們仍保存在最近的記錄中)", nullptr, static_cast<int>(unexported)));
         if (answer != QMessageBox::Yes) return;
     }
     m_session.Clear(TSession::TKind::Cards);
@@ -379,7 +380,7 @@ bool TBatchWindow::ChooseAndExport()
 bool TBatchWindow::ChooseAndExportEverything()
 {
     const QString path = m_table->AskExportPath(
-        tr("卡號.csv"), tr("匯出全部 %1 列 (所有欄位)").arg(m_model.Batch().Rows().size()));
+        tr("卡號.csv"), tr("匯出全部 %n 列 (所有欄位)", nullptr, static_cast<int>(m_model.Batch().Rows().size())));
     return !path.isEmpty() && ExportEverything(path);
 }
 

@@ -81,7 +81,9 @@ std::optional<TColumnChoice> PickCardColumn(QWidget* parent, const QString& path
         const QString number = QCoreApplication::translate("cardcode::TColumnPicker", "第 %1 欄").arg(column + 1);
         preview->setHorizontalHeaderItem(static_cast<int>(column), new QTableWidgetItem(number));
         const std::string first = column < rows.front().size() ? rows.front()[column] : std::string();
-        choice->addItem(first.empty() ? number : number + QStringLiteral("「%1」").arg(FromUtf8(first)));
+        choice->addItem(first.empty() ? number
+                                      : QCoreApplication::translate("cardcode::TColumnPicker", "第 %1 欄「%2」")
+                                            .arg(QString::number(column + 1), FromUtf8(first)));
     }
     for (std::size_t row = 0; row < rows.size(); ++row) {
         for (std::size_t column = 0; column < rows[row].size(); ++column) {

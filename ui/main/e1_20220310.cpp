@@ -342,9 +342,9 @@ bool TFRMTEST::AgreeToEnd()
     if (cards + tags == 0) return true;
     QString what;
     if (tags == 0) {
-        what = tr("批次轉換中有 %1 列").arg(cards);
+        what = tr("批次轉換中有 %n 列", nullptr, static_cast<int>(cards));
     } else if (cards == 0) {
-        what = tr("UHF轉換中有 %1 個標籤").arg(tags);
+        what = tr("UHF轉換中有 %n 個標籤", nullptr, static_cast<int>(tags));
     } else {
         what = tr("批次轉換中有 %1 列、UHF轉換中有 %2 個標籤").arg(cards).arg(tags);
     }

@@ -296,7 +296,8 @@ bool TBatchTableView::Export(const QString& path, TFileKind kind, const TBatchTa
     m_model.BeginReading();
     const auto endReading = qScopeGuard([this] { m_model.EndReading(); });
     try {
-        const QString label = tr("正在匯出 %1 列到「%2」…").arg(table.Rows.size()).arg(QFileInfo(path).fileName());
+        const QString label = tr("正在匯出 %n 列到「%1」…", nullptr, static_cast<int>(table.Rows.size()))
+                                  .arg(QFileInfo(path).fileName());
         if (!RunWithProgress(window(), label, table.Rows.size(), write)) return false;
     } catch (const TFileError& error) {
         errors.ShowError(title, tr("無法寫入「%1」:%2").arg(error.Path, error.Reason));

@@ -315,7 +315,7 @@ void TUhfWindow::ClearAsked()
     if (const std::size_t unexported = m_session.Unexported(TSession::TKind::Tags); unexported > 0) {
         const auto answer = QMessageBox::question(
             this, tr("清除"),
-            tr("這 %1 個標籤還沒有匯出或複製。仍要清除?(它們仍保存在最近的記錄中)").arg(unexported));
+            tr("這 %n 個標籤還沒有匯出或複製。仍要清除?(它們仍保存在最近的記錄中)", nullptr, static_cast<int>(unexported)));
         if (answer != QMessageBox::Yes) return;
     }
     m_session.Clear(TSession::TKind::Tags);
@@ -427,7 +427,7 @@ bool TUhfWindow::ExportXlsx(const QString& path)
 bool TUhfWindow::ChooseAndExportEverything()
 {
     const QString path = m_tagTable->AskExportPath(
-        tr("UHF標籤.csv"), tr("匯出全部 %1 個標籤 (所有欄位)").arg(m_model->Batch().Rows().size()));
+        tr("UHF標籤.csv"), tr("匯出全部 %n 個標籤 (所有欄位)", nullptr, static_cast<int>(m_model->Batch().Rows().size())));
     return !path.isEmpty() && Export(path, TBatchTableView::FileKindOf(path), m_tagTable->WholeTable());
 }
 
