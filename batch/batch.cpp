@@ -184,7 +184,16 @@ TBatch::TBatch(TFlagRuleMaker makeRule) : m_makeRule(makeRule), m_rule(makeRule(
 
 std::size_t TBatch::Add(std::vector<TBatchRow> rows)
 {
+    const std::size_t first = Join(std::move(rows));
+    FlagJoined(m_rows.size());
+    return first;
+}
+
+std::size_t TBatch::Join(std::vector<TBatchRow> rows)
+{
+    FlagJoined(m_rows.size());
     const std::size_t first = m_rows.size();
+    if (first + rows.size() >= TRowLink::Limit) throw std::bad_alloc();
     m_attentionKnown = false;
     m_firstAdded = first;
     m_flaggedEarlier.clear();
@@ -200,10 +209,6 @@ std::size_t TBatch::Add(std::vector<TBatchRow> rows)
             std::move(rows.begin(), rows.end(), std::back_inserter(m_rows));
         }
         m_rule->MakeRoom(*this, first);
-        for (std::size_t row = first; row < m_rows.size(); ++row) {
-            if (m_rows[row].Reading.Status == TReadStatus::Converted) m_rule->Flag(*this, row);
-            Count(m_rows[row]);
-        }
     } catch (const std::bad_alloc&) {
         // Out of memory part of the way: the batch goes back to the rows it
         // had, by taking out what the new rows put in; undoing may not need
@@ -212,6 +217,27 @@ std::size_t TBatch::Add(std::vector<TBatchRow> rows)
         throw;
     }
     return first;
+}
+
+std::size_t TBatch::FlagJoined(std::size_t most)
+{
+    const std::size_t end = m_flagged + std::min(most, m_rows.size() - m_flagged);
+    try {
+        for (; m_flagged < end; ++m_flagged) {
+            if (m_rows[m_flagged].Reading.Status == TReadStatus::Converted) m_rule->Flag(*this, m_flagged);
+            Count(m_rows[m_flagged]);
+        }
+    } catch (const std::bad_alloc&) {
+        ForgetFrom(m_firstAdded);
+        throw;
+    }
+    m_attentionKnown = false;
+    return m_rows.size() - m_flagged;
+}
+
+void TBatch::ForgetJoined()
+{
+    ForgetFrom(m_firstAdded);
 }
 
 void TBatch::ForgetFrom(std::size_t first) noexcept
@@ -223,6 +249,7 @@ void TBatch::ForgetFrom(std::size_t first) noexcept
         }
     }
     m_rows.erase(m_rows.begin() + static_cast<std::ptrdiff_t>(std::min(first, m_rows.size())), m_rows.end());
+    m_flagged = std::min(m_flagged, m_rows.size());
     m_counts = TBatchCounts();
     for (const TBatchRow& row : m_rows) Count(row);
     m_flaggedEarlier.clear();
@@ -238,7 +265,7 @@ const std::vector<std::size_t>& TBatch::AttentionRows() const
 {
     if (!m_attentionKnown) {
         m_attention.clear();
-        for (std::size_t row = 0; row < m_rows.size(); ++row) {
+        for (std::size_t row = 0; row < m_flagged; ++row) {
             if (NeedsAttention(m_rows[row])) m_attention.push_back(row);
         }
         m_attentionKnown = true;

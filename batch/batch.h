@@ -130,10 +130,24 @@ public:
     std::size_t Add(std::vector<TBatchRow> rows);
     void Clear();
 
+    // Adding a part at a time, for a window that must answer while millions
+    // of rows are flagged: the rows join at once (returns the first), and
+    // FlagJoined flags at most `most` more of them, returning how many are
+    // left. A row joined is no part of the batch until it is flagged: not
+    // counted, flagged against, nor among EveryRow's. Rows joined earlier
+    // are flagged before others join. Both throw std::bad_alloc with the
+    // batch as it was before the rows joined.
+    std::size_t Join(std::vector<TBatchRow> rows);
+    std::size_t FlagJoined(std::size_t most);
+    // Takes the rows joined last out again, flagged or not.
+    void ForgetJoined();
+    std::size_t FlaggedRows() const { return m_flagged; }
+
+    // Flagged and joined rows alike.
     const std::vector<TBatchRow>& Rows() const { return m_rows; }
     const TBatchCounts& Counts() const { return m_counts; }
-    // The rows before the last Add's first that it flagged, as a clash
-    // with a row it added.
+    // The rows before the last rows joined that these flagged, as a clash
+    // with one of them.
     const std::vector<std::size_t>& EarlierRowsFlagged() const { return m_flaggedEarlier; }
     // The rows an operator has to look at, in order: flagged, or not
     // converted, or the main window's sample card.
@@ -162,6 +176,7 @@ private:
     TFlagRuleMaker m_makeRule;
     std::unique_ptr<TFlagRule> m_rule;
     std::vector<TBatchRow> m_rows;
+    std::size_t m_flagged = 0; // the rows before it are flagged
     TBatchCounts m_counts;
     std::size_t m_firstAdded = 0;
     std::vector<std::size_t> m_flaggedEarlier;

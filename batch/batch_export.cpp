@@ -100,7 +100,7 @@ void WriteJsonRow(TJsonWriter& json, const TBatchTable& table, std::size_t index
 
 std::vector<std::size_t> EveryRow(const TBatch& batch)
 {
-    std::vector<std::size_t> rows(batch.Rows().size());
+    std::vector<std::size_t> rows(batch.FlaggedRows());
     for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = i;
     return rows;
 }

@@ -33,27 +33,65 @@ std::size_t TBatchTableModel::AddSource(const std::string& name)
 
 void TBatchTableModel::AddRows(std::vector<TBatchRow> rows)
 {
-    if (rows.empty()) return;
-    const std::size_t first = m_batch.Rows().size();
-    const std::size_t added = rows.size();
-    if (!m_onlyAttention && m_sortColumn < 0) {
-        // The batch takes the rows before the views hear of them: when
-        // memory runs out there, the batch is as it was and the views have
-        // seen nothing.
-        m_batch.Add(std::move(rows));
-        beginInsertRows(QModelIndex(), m_shownRows, static_cast<int>(m_batch.Rows().size()) - 1);
-        m_shownRows = static_cast<int>(m_batch.Rows().size());
-        endInsertRows();
-        // Earlier rows now clashing with a new one change colour and flags.
-        for (const std::size_t row : m_batch.EarlierRowsFlagged()) {
-            emit dataChanged(index(static_cast<int>(row), 0), index(static_cast<int>(row), columnCount() - 1));
-        }
-    } else {
-        m_batch.Add(std::move(rows));
-        InsertShownRows(first);
+    JoinRows(std::move(rows));
+    ShowJoinedRows(m_batch.Rows().size());
+}
+
+void TBatchTableModel::JoinRows(std::vector<TBatchRow> rows)
+{
+    if (!rows.empty()) m_joinedFirst = m_batch.Join(std::move(rows));
+}
+
+std::size_t TBatchTableModel::ShowJoinedRows(std::size_t most)
+{
+    const std::size_t first = m_batch.FlaggedRows();
+    std::size_t left = 0;
+    try {
+        left = m_batch.FlagJoined(most);
+    } catch (const std::bad_alloc&) {
+        // The batch is back to the rows it had before these joined, some of
+        // which the views may show.
+        ShowAfresh();
+        throw;
     }
-    m_exported.resize(m_batch.Rows().size(), false);
+    const std::size_t added = m_batch.FlaggedRows() - first;
+    if (added == 0) return left;
+    if (!m_onlyAttention && m_sortColumn < 0) {
+        beginInsertRows(QModelIndex(), m_shownRows, static_cast<int>(m_batch.FlaggedRows()) - 1);
+        m_shownRows = static_cast<int>(m_batch.FlaggedRows());
+        endInsertRows();
+        // Rows shown before now clashing with a new one change colour and
+        // flags: one signal for them all, the view repaints what it shows.
+        if (!m_batch.EarlierRowsFlagged().empty() || first > m_joinedFirst) {
+            emit dataChanged(index(0, 0), index(m_shownRows - 1, columnCount() - 1));
+        }
+    } else if (left == 0) {
+        // Sorted or filtered, the rows joined are placed once, when all are
+        // flagged.
+        InsertShownRows(m_joinedFirst);
+    }
+    m_exported.resize(m_batch.FlaggedRows(), false);
     m_unexported += added;
+    if (left == 0) m_joinedFirst = m_batch.FlaggedRows();
+    emit RowsChanged();
+    return left;
+}
+
+void TBatchTableModel::ForgetJoinedRows()
+{
+    m_batch.ForgetJoined();
+    m_joinedFirst = m_batch.FlaggedRows();
+    ShowAfresh();
+}
+
+void TBatchTableModel::ShowAfresh()
+{
+    beginResetModel();
+    m_exported.resize(m_batch.FlaggedRows(), false);
+    m_unexported = static_cast<std::size_t>(std::count(m_exported.begin(), m_exported.end(), false));
+    m_joinedFirst = m_batch.FlaggedRows();
+    ShowRows();
+    endResetModel();
     emit RowsChanged();
 }
 
@@ -68,12 +106,12 @@ void TBatchTableModel::InsertShownRows(std::size_t first)
                                                         TBatchColumn::Of(TRowColumn::Flags);
     std::vector<std::size_t> joining;
     if (m_onlyAttention) {
-        m_isShown.resize(m_batch.Rows().size(), false);
+        m_isShown.resize(m_batch.FlaggedRows(), false);
         for (const std::size_t row : earlier) {
             if (!m_isShown[row]) joining.push_back(row);
         }
     }
-    for (std::size_t row = first; row < m_batch.Rows().size(); ++row) {
+    for (std::size_t row = first; row < m_batch.FlaggedRows(); ++row) {
         if (!m_onlyAttention || NeedsAttention(m_batch.Rows()[row])) joining.push_back(row);
     }
     if (joining.size() > MostInsertedOneByOne || (sortedByFlags && !earlier.empty())) {
@@ -113,6 +151,7 @@ void TBatchTableModel::ReplaceRows(std::vector<TBatchRow> rows)
         m_batch.Clear();
         m_exported.clear();
         m_unexported = 0;
+        m_joinedFirst = 0;
         ShowRows();
         endResetModel();
         emit RowsChanged();
@@ -120,6 +159,7 @@ void TBatchTableModel::ReplaceRows(std::vector<TBatchRow> rows)
     }
     m_exported.assign(m_batch.Rows().size(), false);
     m_unexported = m_batch.Rows().size();
+    m_joinedFirst = m_batch.FlaggedRows();
     ShowRows();
     endResetModel();
     emit RowsChanged();
@@ -134,6 +174,7 @@ void TBatchTableModel::Clear()
     m_isShown.clear();
     m_exported.clear();
     m_unexported = 0;
+    m_joinedFirst = 0;
     m_shownRows = 0;
     endResetModel();
     emit RowsChanged();
@@ -149,6 +190,7 @@ std::size_t TBatchTableModel::RemoveSampleCards()
     const std::size_t removed = m_batch.RemoveSampleCards();
     m_exported = std::move(exported);
     m_unexported = static_cast<std::size_t>(std::count(m_exported.begin(), m_exported.end(), false));
+    m_joinedFirst = m_batch.FlaggedRows();
     ShowRows();
     endResetModel();
     emit RowsChanged();
@@ -188,15 +230,15 @@ void TBatchTableModel::ShowRows()
     m_shown.clear();
     m_isShown.clear();
     if (!m_onlyAttention && m_sortColumn < 0) {
-        m_shownRows = static_cast<int>(m_batch.Rows().size());
+        m_shownRows = static_cast<int>(m_batch.FlaggedRows());
         return;
     }
     std::vector<std::size_t> rows = m_onlyAttention ? m_batch.AttentionRows() : std::vector<std::size_t>();
     if (!m_onlyAttention) {
-        rows.resize(m_batch.Rows().size());
+        rows.resize(m_batch.FlaggedRows());
         for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = i;
     } else {
-        m_isShown.assign(m_batch.Rows().size(), false);
+        m_isShown.assign(m_batch.FlaggedRows(), false);
         for (const std::size_t row : rows) m_isShown[row] = true;
     }
     m_shown = m_sortColumn < 0 ? std::move(rows)

@@ -40,6 +40,13 @@ public:
     std::size_t AddSource(const std::string& name);
     // Throws std::bad_alloc, with the table as it was, when memory runs out.
     void AddRows(std::vector<TBatchRow> rows);
+    // The same a part at a time, for millions of rows: they join, and each
+    // ShowJoinedRows flags and shows at most `most` more, returning how many
+    // are left. ForgetJoinedRows takes them out again. All throw
+    // std::bad_alloc with the table as it was before the rows joined.
+    void JoinRows(std::vector<TBatchRow> rows);
+    std::size_t ShowJoinedRows(std::size_t most);
+    void ForgetJoinedRows();
     // Every row read again (the same inputs and lines, read another way):
     // none of them counts as exported any more.
     void ReplaceRows(std::vector<TBatchRow> rows);
@@ -80,11 +87,13 @@ signals:
 
 private:
     void ShowRows();
+    void ShowAfresh();
     void InsertShownRows(std::size_t first);
 
     TBatch m_batch;
     std::vector<bool> m_exported; // by the batch's rows
     std::size_t m_unexported = 0;
+    std::size_t m_joinedFirst = 0; // the first row of those joining, until all are shown
     int m_readers = 0;
     int m_shownRows = 0; // the batch's rows the views have been told of
     bool m_onlyAttention = false;

@@ -8,6 +8,8 @@
 #include "uhf/tag_row.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -16,6 +18,16 @@
 #include <optional>
 
 namespace cardcode {
+namespace {
+
+// A list of more rows than this lands a part at a time, each part flagged,
+// shown and kept in a slice of the window's time, so that it answers
+// between them.
+constexpr std::size_t RowsLandedAtOnce = 20000;
+constexpr std::size_t RowsPerStep = 2048;
+constexpr qint64 LandingSliceMilliseconds = 25;
+
+} // namespace
 
 // One input on its way into a batch: what the reading thread is given, and
 // what it leaves for the session to add when the input's turn comes.
@@ -34,6 +46,10 @@ struct TSession::TLoad {
     bool Read = false; // the reading is over: the fields below are final
 
     TReadLines Lines;
+    // Landing a part at a time: how many rows, and how many are in.
+    std::size_t Landing = 0;
+    std::size_t Landed = 0;
+    bool Cancelled = false;
     std::size_t LinesLeftOut = 0;
     QString LeftOutNote; // what the lines left out were, "%1" their count
     std::optional<TFileError> Failure;
@@ -225,10 +241,85 @@ void TSession::LandReadyLoads(TKind kind)
     if (Table(kind).IsBeingRead()) return;
     auto& queue = m_queues[Index(kind)];
     while (!queue.empty() && queue.front()->Read) {
-        const std::shared_ptr<TLoad> load = std::move(queue.front());
+        const std::shared_ptr<TLoad> load = queue.front();
+        if (load->Cancelled) {
+            queue.pop_front();
+            continue;
+        }
+        if (load->Landing > 0 || load->Lines.Rows.size() > RowsLandedAtOnce) {
+            if (!LandAPart(*load)) {
+                // The rest after the window has had its turn.
+                QTimer::singleShot(0, this, [this, kind] { LandReadyLoads(kind); });
+                return;
+            }
+            queue.pop_front();
+            continue;
+        }
         queue.pop_front();
         Land(*load);
     }
+}
+
+bool TSession::LandAPart(TLoad& load)
+{
+    TBatchTableModel& table = Table(load.Kind);
+    QElapsedTimer clock;
+    clock.start();
+    try {
+        if (load.Landing == 0) {
+            PrepareLanding(load);
+            load.Landing = load.Lines.Rows.size();
+            table.JoinRows(std::move(load.Lines.Rows));
+            load.Lines.Rows = {};
+        }
+        // The part's lines go into the history together: it is written
+        // through to the disk once a part.
+        const std::size_t first = table.Batch().FlaggedRows();
+        std::size_t left = load.Landing - load.Landed;
+        while (left > 0 && clock.elapsed() < LandingSliceMilliseconds) left = table.ShowJoinedRows(RowsPerStep);
+        const std::size_t flagged = table.Batch().FlaggedRows();
+        load.Landed += flagged - first;
+        if (load.Keep) KeepInHistory(HistoryLines(load, first, flagged));
+        if (left > 0) return false;
+    } catch (const std::bad_alloc&) {
+        load.Lines.Rows = {};
+        emit Failed(tr("記憶體不足,無法再加入「%1」的卡號").arg(load.SourceName));
+        emit LoadEnded(load.Kind);
+        return true;
+    }
+    EndLanding(load);
+    return true;
+}
+
+// Tags read while the reader's settings changed are read with the new ones.
+void TSession::PrepareLanding(TLoad& load)
+{
+    if (load.Kind == TKind::Tags && !(load.TagOptions == m_tagOptions)) {
+        load.Lines.Rows = TagsReadAgain(std::move(load.Lines.Rows));
+    }
+}
+
+QStringList TSession::HistoryLines(const TLoad& load, std::size_t first, std::size_t end) const
+{
+    QStringList kept;
+    const std::vector<TBatchRow>& rows = Table(load.Kind).Batch().Rows();
+    for (std::size_t row = first; row < end; ++row) {
+        kept << (load.Kind == TKind::Tags ? TagHistoryLine(rows[row].Input, m_tagOptions) : FromUtf8(rows[row].Input));
+    }
+    return kept;
+}
+
+void TSession::CancelLoading(TKind kind)
+{
+    for (const std::shared_ptr<TLoad>& load : m_queues[Index(kind)]) {
+        if (load->Scanned || load->Cancelled) continue;
+        load->Cancelled = true;
+        // Rows of it already in are taken out again; its lines already in
+        // the history stay there, as every scan's do.
+        if (load->Landing > 0) Table(kind).ForgetJoinedRows();
+    }
+    LandReadyLoads(kind);
+    emit LoadEnded(kind);
 }
 
 void TSession::Land(TLoad& load)
@@ -239,10 +330,7 @@ void TSession::Land(TLoad& load)
         emit LoadEnded(load.Kind);
         return;
     }
-    // Tags read while the reader's settings changed are read with the new ones.
-    if (load.Kind == TKind::Tags && !(load.TagOptions == m_tagOptions)) {
-        load.Lines.Rows = TagsReadAgain(std::move(load.Lines.Rows));
-    }
+    PrepareLanding(load);
     QStringList kept;
     try {
         if (load.Keep) {
@@ -262,6 +350,11 @@ void TSession::Land(TLoad& load)
         emit ScanLanded(load.Kind, table.IsFlagged(table.Batch().Rows().size() - 1));
         return;
     }
+    EndLanding(load);
+}
+
+void TSession::EndLanding(TLoad& load)
+{
     QString note;
     if (load.Lines.Header) note = tr("第一行「%1」是表頭,未轉換").arg(FromUtf8(*load.Lines.Header));
     if (load.Lines.CardColumn) {
@@ -336,11 +429,17 @@ std::size_t TSession::RemoveSampleCards()
 
 std::pair<std::size_t, std::size_t> TSession::Progress(TKind kind) const
 {
+    // Reading a list is the first half of its way, landing it the second.
     std::size_t done = 0, total = 0;
     for (const auto& load : m_queues[Index(kind)]) {
-        if (load->Read) continue;
-        done += load->Done;
-        total += load->Total;
+        if (load->Scanned || load->Cancelled) continue;
+        if (!load->Read) {
+            done += load->Done;
+            total += 2 * load->Total;
+        } else if (load->Landing > 0) {
+            done += load->Landing + load->Landed;
+            total += 2 * load->Landing;
+        }
     }
     return {done, total};
 }

@@ -50,6 +50,7 @@ public:
     TBatchTableModel& Tags() { return *m_tables[1]; }
     const TBatchTableModel& Tags() const { return *m_tables[1]; }
     TBatchTableModel& Table(TKind kind) { return *m_tables[Index(kind)]; }
+    const TBatchTableModel& Table(TKind kind) const { return *m_tables[Index(kind)]; }
     THistoryFile* History() { return m_history; }
 
     // The ways in. Each joins its batch after those asked for before it.
@@ -77,6 +78,9 @@ public:
     std::size_t RemoveSampleCards();
 
     bool IsLoading(TKind kind) const { return !m_queues[Index(kind)].empty(); }
+    // Stops the lists still being read or added: what is in of them comes
+    // out again. Scans waiting behind them are kept.
+    void CancelLoading(TKind kind);
     // Lines read so far and lines in all, of the lists still being read.
     std::pair<std::size_t, std::size_t> Progress(TKind kind) const;
 
@@ -105,6 +109,11 @@ private:
     void Enqueue(std::shared_ptr<TLoad> load);
     void LandReadyLoads(TKind kind);
     void Land(TLoad& load);
+    // Lands the next part of a large load; true when it is all in.
+    bool LandAPart(TLoad& load);
+    void PrepareLanding(TLoad& load);
+    void EndLanding(TLoad& load);
+    QStringList HistoryLines(const TLoad& load, std::size_t first, std::size_t end) const;
     std::vector<TBatchRow> TagsReadAgain(std::vector<TBatchRow> rows) const;
     void ReadTagsAgain();
     // Keeps lines in the history file; a failure is told once a session.

@@ -735,6 +735,14 @@
             <numerusform>Export all %n rows (every column)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>停止讀入清單;已加入的這份清單的列會再移除,掃描的卡號都保留</source>
+        <translation>Stop reading the list; the rows of it already added are taken out again, and scanned cards stay</translation>
+    </message>
 </context>
 <context>
     <name>cardcode::TColumnPicker</name>

@@ -730,6 +730,14 @@
             <numerusform>导出全部 %n 行 (所有列)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>停止讀入清單;已加入的這份清單的列會再移除,掃描的卡號都保留</source>
+        <translation>停止读入清单;已加入的这份清单的行会再移除,扫描的卡号都保留</translation>
+    </message>
 </context>
 <context>
     <name>cardcode::TColumnPicker</name>

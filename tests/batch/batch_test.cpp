@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -290,6 +291,51 @@ TEST(BatchFlags, AddingLaterInputsFlagsAgainstEarlierOnes)
     batch.Add(ReadLines(Lines(second), 1, true).Rows);
     EXPECT_EQ(batch.Rows()[2].RepeatOf, 1u);
     EXPECT_EQ(FlagsText(batch, 2, {"a.txt", "b.txt"}), "重覆 a.txt 第2行");
+}
+
+// Rows joined at once and flagged a few at a time get the flags they get
+// added at once; until flagged, a row is no part of the batch's counts or
+// of its every row. Repeats, clashes and a reduced form matching several
+// cards fall across the parts.
+TEST(BatchFlags, RowsFlaggedAPartAtATimeGetTheFlagsOfRowsAddedAtOnce)
+{
+    const std::vector<std::string> lines{"1234567890", "5529535186", "018,54919", "0001234567", "18011783",
+                                         "1234567890", "5076483",    "172848643", "077,30211", "x",
+                                         "18838:00722", "5529535186"};
+    const auto read = [&] { return ReadLines(Lines(lines), 0, false).Rows; };
+    TBatch atOnce;
+    atOnce.Add(read());
+    TBatch inParts;
+    inParts.Add(read());
+    inParts.Clear();
+    EXPECT_EQ(inParts.Join(read()), 0u);
+    EXPECT_EQ(inParts.FlagJoined(5), lines.size() - 5);
+    EXPECT_EQ(inParts.Counts().Converted, 5u);
+    EXPECT_EQ(EveryRow(inParts).size(), 5u);
+    while (inParts.FlagJoined(3) > 0) {
+    }
+    ASSERT_EQ(inParts.Rows().size(), atOnce.Rows().size());
+    for (std::size_t row = 0; row < atOnce.Rows().size(); ++row) {
+        const TBatchRow& a = atOnce.Rows()[row];
+        const TBatchRow& b = inParts.Rows()[row];
+        const auto flags = [](const TBatchRow& r) {
+            return std::make_tuple(std::optional<std::size_t>(r.RepeatOf), std::optional<std::size_t>(r.Clash32),
+                                   std::optional<std::size_t>(r.Clash24), r.MatchesSeveral);
+        };
+        EXPECT_EQ(flags(a), flags(b))
+            << "line " << lines[row];
+    }
+    EXPECT_EQ(inParts.AttentionRows(), atOnce.AttentionRows());
+    EXPECT_EQ(inParts.Counts().Clashes, atOnce.Counts().Clashes);
+    EXPECT_EQ(inParts.Counts().Repeats, atOnce.Counts().Repeats);
+
+    // Taken out again part of the way, the batch is what it was.
+    inParts.Join(read());
+    inParts.FlagJoined(4);
+    inParts.ForgetJoined();
+    EXPECT_EQ(inParts.Rows().size(), lines.size());
+    EXPECT_EQ(inParts.Counts().Converted, atOnce.Counts().Converted);
+    EXPECT_EQ(EveryRow(inParts).size(), lines.size());
 }
 
 TEST(BatchCodes, APrintedFormWritesOnlyTheFormatsItsBitsDecide)

@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,37 @@ TEST_F(SessionTest, AScanWaitsBehindAListYetIsKeptAndCountedTheMomentItIsMade)
     EXPECT_EQ(kept[0], "0099999999");
     EXPECT_EQ(kept[1], "1");
     EXPECT_EQ(kept.count(QStringLiteral("0099999999")), 1);
+}
+
+// A list of many rows joins a part at a time, the window answering between
+// the parts; stopped part of the way, its rows come out again, and a scan
+// waiting behind it lands.
+TEST_F(SessionTest, ALargeListLandsInPartsAndStopsWhenCancelled)
+{
+    constexpr int Cards = 300000;
+    QString list;
+    for (int card = 1; card <= Cards; ++card) list += QString::number(card) + QLatin1Char('\n');
+    session.AddList(TKind::Cards, list, QStringLiteral("list.txt"));
+    int turns = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++turns; });
+    ticker.start(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session.Cards().rowCount() > 0; }, 30000));
+    const int turnsAtFirstPart = turns;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return turns > turnsAtFirstPart + 2; }, 30000));
+    ASSERT_TRUE(session.IsLoading(TKind::Cards));
+    EXPECT_LT(session.Cards().rowCount(), Cards);
+    const auto [done, total] = session.Progress(TKind::Cards);
+    EXPECT_GT(done, total / 2);
+    EXPECT_LT(done, total);
+
+    session.AddScanned(TKind::Cards, QStringLiteral("0099999999"));
+    session.CancelLoading(TKind::Cards);
+    EXPECT_FALSE(session.IsLoading(TKind::Cards));
+    ASSERT_EQ(session.Cards().rowCount(), 1);
+    EXPECT_EQ(Cell(session.Cards(), 0, InputColumn), "0099999999");
+    EXPECT_EQ(session.Unexported(TKind::Cards), 1u);
+    EXPECT_EQ(session.Cards().Batch().Counts().Converted, 1u);
 }
 
 TEST_F(SessionTest, CardsAndTagsLandEachInTheirOrderWithoutWaitingForEachOther)

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QScreen>
 #include <QSettings>
@@ -26,6 +27,7 @@
 #include <QTextFrame>
 #include <QTextTable>
 #include <QTimer>
+#include <QToolButton>
 
 namespace cardcode {
 namespace {
@@ -179,6 +181,27 @@ TEST_F(BatchWindowTest, AFileThatIsNotUtf8IsReadAsBig5)
     ASSERT_EQ(Table().rowCount(), 1);
     EXPECT_EQ(Cell(0, "輸入"), QString::fromUtf8("1234567890,王小明"));
     EXPECT_TRUE(InBatch<QLabel>("lblSummary").text().contains(QString::fromUtf8("卡號,姓名")));
+}
+
+// A long list shows its progress with a button that stops it: the list's
+// rows come out again, and a card scanned meanwhile stays.
+TEST_F(BatchWindowTest, TheCancelButtonBesideTheProgressStopsALongList)
+{
+    const QString path = folder.filePath("long.txt");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    for (int card = 1; card <= 1000000; ++card) file.write(QByteArray::number(card) + "\r\n");
+    file.close();
+    batch.OpenFile(path);
+    auto& cancel = InBatch<QToolButton>("btnCancelLoading");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cancel.isVisible(); }, 30000));
+    EXPECT_TRUE(InBatch<QProgressBar>("barLoading").isVisible());
+    Scan("0099999999");
+    QTest::mouseClick(&cancel, Qt::LeftButton);
+    EXPECT_FALSE(batch.IsLoading());
+    EXPECT_FALSE(cancel.isVisible());
+    ASSERT_EQ(Table().rowCount(), 1);
+    EXPECT_EQ(Cell(0, "輸入"), "0099999999");
 }
 
 TEST_F(BatchWindowTest, ScannedCardsShowWholeInAFreshWindow)

@@ -93,6 +93,16 @@ TBatchWindow::TBatchWindow(TSession& session, TSoundCues& sounds, TErrorBox& err
     m_progress->setFormat(tr("讀取中:%p%"));
     m_progress->hide();
     statusBar()->addPermanentWidget(m_progress);
+    m_cancelLoading = new QToolButton(this);
+    m_cancelLoading->setObjectName(QStringLiteral("btnCancelLoading"));
+    m_cancelLoading->setText(tr("取消"));
+    m_cancelLoading->setToolTip(tr("停止讀入清單;已加入的這份清單的列會再移除,掃描的卡號都保留"));
+    m_cancelLoading->hide();
+    statusBar()->addPermanentWidget(m_cancelLoading);
+    connect(m_cancelLoading, &QToolButton::clicked, this, [this] {
+        m_session.CancelLoading(TSession::TKind::Cards);
+        ShowProgress();
+    });
     m_progressTick = new QTimer(this);
     connect(m_progressTick, &QTimer::timeout, this, &TBatchWindow::ShowProgress);
 
@@ -323,6 +333,7 @@ void TBatchWindow::ShowProgress()
     if (!m_session.IsLoading(TSession::TKind::Cards)) {
         m_progressTick->stop();
         m_progress->hide();
+        m_cancelLoading->hide();
         return;
     }
     const auto [done, total] = m_session.Progress(TSession::TKind::Cards);
@@ -331,7 +342,9 @@ void TBatchWindow::ShowProgress()
     if (!m_progressTick->isActive()) {
         m_progressTick->start(ProgressTickMilliseconds);
         QTimer::singleShot(ProgressDelayMilliseconds, m_progress, [this] {
-            if (m_session.IsLoading(TSession::TKind::Cards)) m_progress->show();
+            if (!m_session.IsLoading(TSession::TKind::Cards)) return;
+            m_progress->show();
+            m_cancelLoading->show();
         });
     }
 }

@@ -15,6 +15,7 @@ class QLineEdit;
 class QMenu;
 class QTimer;
 class QProgressBar;
+class QToolButton;
 
 namespace cardcode {
 
@@ -85,6 +86,7 @@ private:
     TBatchTableView* m_table;
     QLabel* m_summary;
     QProgressBar* m_progress;
+    QToolButton* m_cancelLoading;
     QTimer* m_progressTick;
     QAction* m_onlyAttention = nullptr;
 };
