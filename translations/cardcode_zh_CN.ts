@@ -1187,6 +1187,18 @@ Qt %2</translation>
         <source>找不到能把第一個號碼變成第二個的轉換</source>
         <translation>找不到能把第一个号码变成第二个的转换</translation>
     </message>
+    <message>
+        <source>發行次數 (issue)</source>
+        <translation>发行次数 (issue)</translation>
+    </message>
+    <message>
+        <source>OEM 碼 (oem)</source>
+        <translation>OEM 码 (oem)</translation>
+    </message>
+    <message>
+        <source>同位檢查 (parity)</source>
+        <translation>奇偶校验 (parity)</translation>
+    </message>
 </context>
 <context>
     <name>core</name>
@@ -1485,6 +1497,202 @@ Qt %2</translation>
     <message>
         <source>沒有 %1 位元的格式 (已知的長度:%2)</source>
         <translation>没有 %1 位的格式 (已知的长度:%2)</translation>
+    </message>
+    <message>
+        <source>Indala 26位元</source>
+        <translation>Indala 26位</translation>
+    </message>
+    <message>
+        <source>Tecom 26位元</source>
+        <translation>Tecom 26位</translation>
+    </message>
+    <message>
+        <source>Indala 27位元</source>
+        <translation>Indala 27位</translation>
+    </message>
+    <message>
+        <source>Indala ASC 27位元</source>
+        <translation>Indala ASC 27位</translation>
+    </message>
+    <message>
+        <source>Tecom 27位元</source>
+        <translation>Tecom 27位</translation>
+    </message>
+    <message>
+        <source>2804 韋根 28位元</source>
+        <translation>2804 韦根 28位</translation>
+    </message>
+    <message>
+        <source>Indala 29位元</source>
+        <translation>Indala 29位</translation>
+    </message>
+    <message>
+        <source>ATS 韋根 30位元</source>
+        <translation>ATS 韦根 30位</translation>
+    </message>
+    <message>
+        <source>HID ADT 31位元</source>
+        <translation>HID ADT 31位</translation>
+    </message>
+    <message>
+        <source>HID Check Point 32位元</source>
+        <translation>HID Check Point 32位</translation>
+    </message>
+    <message>
+        <source>HID Hewlett-Packard 32位元</source>
+        <translation>HID Hewlett-Packard 32位</translation>
+    </message>
+    <message>
+        <source>Kastle 32位元</source>
+        <translation>Kastle 32位</translation>
+    </message>
+    <message>
+        <source>Indala/Kantech KFS 32位元</source>
+        <translation>Indala/Kantech KFS 32位</translation>
+    </message>
+    <message>
+        <source>韋根 32位元</source>
+        <translation>韦根 32位</translation>
+    </message>
+    <message>
+        <source>HID D10202 33位元</source>
+        <translation>HID D10202 33位</translation>
+    </message>
+    <message>
+        <source>Honeywell/Northern N10002 34位元</source>
+        <translation>Honeywell/Northern N10002 34位</translation>
+    </message>
+    <message>
+        <source>Indala Optus 34位元</source>
+        <translation>Indala Optus 34位</translation>
+    </message>
+    <message>
+        <source>Cardkey Smartpass 34位元</source>
+        <translation>Cardkey Smartpass 34位</translation>
+    </message>
+    <message>
+        <source>BQT 34位元</source>
+        <translation>BQT 34位</translation>
+    </message>
+    <message>
+        <source>HID KeyScan 36位元</source>
+        <translation>HID KeyScan 36位</translation>
+    </message>
+    <message>
+        <source>HID Simplex 36位元</source>
+        <translation>HID Simplex 36位</translation>
+    </message>
+    <message>
+        <source>HID Simplex Grinnell 36位元</source>
+        <translation>HID Simplex Grinnell 36位</translation>
+    </message>
+    <message>
+        <source>HID Siemens 36位元</source>
+        <translation>HID Siemens 36位</translation>
+    </message>
+    <message>
+        <source>HID H10320 37位元</source>
+        <translation>HID H10320 37位</translation>
+    </message>
+    <message>
+        <source>HID P10004 PCSC 37位元</source>
+        <translation>HID P10004 PCSC 37位</translation>
+    </message>
+    <message>
+        <source>HID 通用 37位元</source>
+        <translation>HID 通用 37位</translation>
+    </message>
+    <message>
+        <source>PointGuard MDI 37位元</source>
+        <translation>PointGuard MDI 37位</translation>
+    </message>
+    <message>
+        <source>Cansec C37 37位元</source>
+        <translation>Cansec C37 37位</translation>
+    </message>
+    <message>
+        <source>BQT 38位元</source>
+        <translation>BQT 38位</translation>
+    </message>
+    <message>
+        <source>ISCS 38位元</source>
+        <translation>ISCS 38位</translation>
+    </message>
+    <message>
+        <source>Pyramid 39位元</source>
+        <translation>Pyramid 39位</translation>
+    </message>
+    <message>
+        <source>HID P10001 Honeywell 40位元</source>
+        <translation>HID P10001 Honeywell 40位</translation>
+    </message>
+    <message>
+        <source>Casi-Rusco 40位元</source>
+        <translation>Casi-Rusco 40位</translation>
+    </message>
+    <message>
+        <source>Verkada 40位元</source>
+        <translation>Verkada 40位</translation>
+    </message>
+    <message>
+        <source>Bundy 打卡鐘 40位元</source>
+        <translation>Bundy 打卡钟 40位</translation>
+    </message>
+    <message>
+        <source>Defcon RFCTF 自訂 42位元</source>
+        <translation>Defcon RFCTF 自定义 42位</translation>
+    </message>
+    <message>
+        <source>HID H800002 46位元</source>
+        <translation>HID H800002 46位</translation>
+    </message>
+    <message>
+        <source>WatchNET 55位元</source>
+        <translation>WatchNET 55位</translation>
+    </message>
+    <message>
+        <source>Avigilon 56位元</source>
+        <translation>Avigilon 56位</translation>
+    </message>
+    <message>
+        <source>Inner Range 56位元</source>
+        <translation>Inner Range 56位</translation>
+    </message>
+    <message>
+        <source>第 %1 位元</source>
+        <translation>第 %1 位</translation>
+    </message>
+    <message>
+        <source>%1應為 %2</source>
+        <translation>%1应为 %2</translation>
+    </message>
+    <message>
+        <source>卡號的%1不全是 0 到 9 的數字</source>
+        <translation>卡号的%1不全是 0 到 9 的数字</translation>
+    </message>
+    <message>
+        <source>發行次數 %1 超出 %2 的範圍:0 到 %3</source>
+        <translation>发行次数 %1 超出 %2 的范围:0 到 %3</translation>
+    </message>
+    <message>
+        <source>%1 沒有發行次數</source>
+        <translation>%1 没有发行次数</translation>
+    </message>
+    <message>
+        <source>OEM 碼 %1 超出 %2 的範圍:0 到 %3</source>
+        <translation>OEM 码 %1 超出 %2 的范围:0 到 %3</translation>
+    </message>
+    <message>
+        <source>%1 沒有 OEM 碼</source>
+        <translation>%1 没有 OEM 码</translation>
+    </message>
+    <message>
+        <source>%1 的%2固定為 %3 (十進位 %4)</source>
+        <translation>%1 的%2固定为 %3 (十进制 %4)</translation>
+    </message>
+    <message>
+        <source>%1 位元的格式有 %2 種,%3 種的同位檢查相符</source>
+        <translation>%1 位的格式有 %2 种,%3 种的奇偶校验相符</translation>
     </message>
 </context>
 </TS>
