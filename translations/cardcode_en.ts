@@ -1031,10 +1031,6 @@ Qt %2</translation>
         <translation>Card number</translation>
     </message>
     <message>
-        <source>解碼:每種位數相同、同位檢查相符的格式都列出</source>
-        <translation>Decode: every format of that bit count whose parity holds</translation>
-    </message>
-    <message>
         <source>讀卡機、標籤或卡片上的號碼</source>
         <translation>The number on the reader, the tag or the card</translation>
     </message>
@@ -1127,6 +1123,26 @@ Qt %2</translation>
 binary  %3
         %4
 </translation>
+    </message>
+    <message>
+        <source>解碼:位數相同的每種格式都列出,同位檢查相符的在前</source>
+        <translation>Decode: every format of that bit count, those whose parity holds first</translation>
+    </message>
+    <message>
+        <source>發行次數 (issue)</source>
+        <translation>Issue level</translation>
+    </message>
+    <message>
+        <source>OEM 碼 (oem)</source>
+        <translation>OEM code</translation>
+    </message>
+    <message>
+        <source>問題 (problem)</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>不符</source>
+        <translation>fails</translation>
     </message>
 </context>
 <context>
@@ -1667,7 +1683,7 @@ binary  %3
     </message>
     <message>
         <source>卡號的%1不全是 0 到 9 的數字</source>
-        <translation>the card number's %1 are not all digits 0 to 9</translation>
+        <translation>the card number&apos;s %1 are not all digits 0 to 9</translation>
     </message>
     <message>
         <source>發行次數 %1 超出 %2 的範圍:0 到 %3</source>

@@ -1032,10 +1032,6 @@ Qt %2</translation>
         <translation>卡号</translation>
     </message>
     <message>
-        <source>解碼:每種位數相同、同位檢查相符的格式都列出</source>
-        <translation>解码:列出位数相同、校验位相符的所有格式</translation>
-    </message>
-    <message>
         <source>讀卡機、標籤或卡片上的號碼</source>
         <translation>读卡器、标签或卡片上的号码</translation>
     </message>
@@ -1128,6 +1124,26 @@ Qt %2</translation>
 二进制    %3
           %4
 </translation>
+    </message>
+    <message>
+        <source>解碼:位數相同的每種格式都列出,同位檢查相符的在前</source>
+        <translation>解码:位数相同的每种格式都列出,奇偶校验相符的在前</translation>
+    </message>
+    <message>
+        <source>發行次數 (issue)</source>
+        <translation>发行次数 (issue)</translation>
+    </message>
+    <message>
+        <source>OEM 碼 (oem)</source>
+        <translation>OEM 码 (oem)</translation>
+    </message>
+    <message>
+        <source>問題 (problem)</source>
+        <translation>问题 (problem)</translation>
+    </message>
+    <message>
+        <source>不符</source>
+        <translation>不符</translation>
     </message>
 </context>
 <context>

@@ -14,118 +14,119 @@ namespace cardcode {
 // masks are over TFrame::Value; the comments count bits from 0, the first
 // sent, as those tables do.
 const std::vector<TWiegandFormat> WiegandFormats = {
-    // HID. Parity: 0 even over 1–12; 25 odd over 13–24.
+    // HID's format guides. Parity: 0 even over 1–12; 25 odd over 13–24.
     {"H10301", "W26", CARDCODE_TEXT("wiegand", "HID 26位元"), 26, {1, 8}, {9, 16}, {}, {}, {},
      {{0, false, 0x1FFE000}, {25, true, 0x1FFE}}},
-    // cardinfo.barkweb.com.au. Parity: 0 even over 1–12; 25 odd over 13–24.
+    // Proxmark3's table, from cardinfo.barkweb.com.au. Parity: 0 even over 1–12; 25 odd over 13–24.
     {"ind26", "", CARDCODE_TEXT("wiegand", "Indala 26位元"), 26, {1, 12}, {13, 12}, {}, {}, {},
      {{0, false, 0x1FFE000}, {25, true, 0x1FFE}}},
-    // H10301's layout on Tecom Hitag 2 cards. Parity: 0 even over 1–12; 25 odd over 13–24.
+    // Proxmark3's table: H10301's layout, seen on Tecom Hitag 2 cards.
     {"Tecom26", "", CARDCODE_TEXT("wiegand", "Tecom 26位元"), 26, {1, 8}, {9, 16}, {}, {}, {},
      {{0, false, 0x1FFE000}, {25, true, 0x1FFE}}},
-    // cardinfo.barkweb.com.au. Parity: no parity.
+    // Proxmark3's table, from cardinfo.barkweb.com.au. No parity bits.
     {"ind27", "", CARDCODE_TEXT("wiegand", "Indala 27位元"), 27, {0, 13}, {13, 14}, {}, {}, {},
      {}},
-    // cardinfo.barkweb.com.au. Parity: no parity.
+    // Proxmark3's table, from cardinfo.barkweb.com.au. No parity bits.
     {"indasc27", "", CARDCODE_TEXT("wiegand", "Indala ASC 27位元"), 27, {0, 13, {9, 4, 6, 5, 0, 7, 19, 8, 10, 16, 24, 12, 22}}, {0, 14, {26, 1, 3, 15, 14, 17, 20, 13, 25, 2, 18, 21, 11, 23}}, {}, {}, {},
      {}},
-    // cardinfo.barkweb.com.au. Parity: no parity.
+    // Proxmark3's table, from cardinfo.barkweb.com.au. No parity bits.
     {"Tecom27", "", CARDCODE_TEXT("wiegand", "Tecom 27位元"), 27, {0, 11, {15, 19, 24, 23, 22, 18, 6, 10, 14, 3, 2}}, {0, 16, {0, 1, 13, 12, 9, 26, 20, 16, 17, 21, 25, 7, 8, 11, 4, 5}}, {}, {}, {},
      {}},
-    // cardinfo.barkweb.com.au. Parity: 2 odd over 4,5,7,8,10,11,13,14,16,17,19,20,22,23,25,26; 0 even over 1–13; 27 odd over 0–26.
+    // Proxmark3's table, from cardinfo.barkweb.com.au. Parity: 2 odd over 4,5,7,8,10,11,13,14,16,17,19,20,22,23,25,26; 0 even over 1–13; 27 odd over 0–26.
     {"2804W", "", CARDCODE_TEXT("wiegand", "2804 韋根 28位元"), 28, {4, 8}, {12, 15}, {}, {}, {},
      {{2, true, 0xDB6DB6}, {0, false, 0x7FFC000}, {27, true, 0xFFFFFFE}}},
-    // cardinfo.barkweb.com.au. Parity: no parity.
+    // Proxmark3's table, from cardinfo.barkweb.com.au. No parity bits.
     {"ind29", "", CARDCODE_TEXT("wiegand", "Indala 29位元"), 29, {0, 13}, {13, 16}, {}, {}, {},
      {}},
-    // cardinfo.barkweb.com.au. Parity: 0 even over 1–12; 29 odd over 13–28.
+    // Proxmark3's table, from cardinfo.barkweb.com.au. Parity: 0 even over 1–12; 29 odd over 13–28.
     {"ATSW30", "", CARDCODE_TEXT("wiegand", "ATS 韋根 30位元"), 30, {1, 12}, {13, 16}, {}, {}, {},
      {{0, false, 0x1FFE0000}, {29, true, 0x1FFFE}}},
-    // cardinfo.barkweb.com.au. Parity: no parity.
+    // Proxmark3's table, from cardinfo.barkweb.com.au. No parity bits.
     {"ADT31", "", CARDCODE_TEXT("wiegand", "HID ADT 31位元"), 31, {1, 4}, {5, 23}, {}, {}, {},
      {}},
-    // cardinfo.barkweb.com.au. Parity: no parity.
+    // Proxmark3's table, from cardinfo.barkweb.com.au. No parity bits.
     {"HCP32", "", CARDCODE_TEXT("wiegand", "HID Check Point 32位元"), 32, {}, {1, 24}, {}, {}, {},
      {}},
-    // cardinfo.barkweb.com.au. Parity: no parity.
+    // Proxmark3's table, from cardinfo.barkweb.com.au. No parity bits.
     {"HPP32", "", CARDCODE_TEXT("wiegand", "HID Hewlett-Packard 32位元"), 32, {1, 12}, {13, 18}, {}, {}, {},
      {}},
-    // Proxmark3 pull request 23. Parity: 0 even over 1–16; 31 odd over 14–30.
+    // Proxmark3's table, from Proxmark3 pull request 23. Parity: 0 even over 1–16; 31 odd over 14–30.
     {"Kastle", "", CARDCODE_TEXT("wiegand", "Kastle 32位元"), 32, {7, 8}, {15, 16}, {2, 5}, {}, {{1, 1, 1}},
      {{0, false, 0x7FFF8000}, {31, true, 0x3FFFE}}},
-    // cardinfo.barkweb.com.au. Parity: no parity.
+    // Proxmark3's table, from cardinfo.barkweb.com.au. No parity bits.
     {"Kantech", "", CARDCODE_TEXT("wiegand", "Indala/Kantech KFS 32位元"), 32, {7, 8}, {15, 16}, {}, {}, {},
      {}},
-    // cardinfo.barkweb.com.au. Parity: no parity.
+    // Proxmark3's table, from cardinfo.barkweb.com.au. No parity bits.
     {"WIE32", "", CARDCODE_TEXT("wiegand", "韋根 32位元"), 32, {4, 12}, {16, 16}, {}, {}, {},
      {}},
-    // cardinfo.barkweb.com.au. Parity: 0 even over 1–16; 32 odd over 16–31.
+    // Proxmark3's table, from cardinfo.barkweb.com.au. Parity: 0 even over 1–16; 32 odd over 16–31.
     {"D10202", "", CARDCODE_TEXT("wiegand", "HID D10202 33位元"), 33, {1, 7}, {8, 24}, {}, {}, {},
      {{0, false, 0xFFFF0000}, {32, true, 0x1FFFE}}},
-    // HID. Parity: 0 even over 1–16; 33 odd over 17–32.
+    // HID's format guides. Parity: 0 even over 1–16; 33 odd over 17–32.
     {"H10306", "W34", CARDCODE_TEXT("wiegand", "HID 34位元"), 34, {1, 16}, {17, 16}, {}, {}, {},
      {{0, false, 0x1FFFE0000}, {33, true, 0x1FFFE}}},
-    // proxclone.com. Parity: 0 even over 1–16; 33 odd over 17–32.
+    // Proxmark3's table, from proxclone.com. Parity: 0 even over 1–16; 33 odd over 17–32.
     {"N10002", "", CARDCODE_TEXT("wiegand", "Honeywell/Northern N10002 34位元"), 34, {1, 16}, {17, 16}, {}, {}, {},
      {{0, false, 0x1FFFE0000}, {33, true, 0x1FFFE}}},
-    // cardinfo.barkweb.com.au. Parity: no parity.
+    // Proxmark3's table, from cardinfo.barkweb.com.au. No parity bits.
     {"Optus34", "", CARDCODE_TEXT("wiegand", "Indala Optus 34位元"), 34, {22, 11}, {1, 16}, {}, {}, {},
      {}},
-    // cardinfo.barkweb.com.au. Parity: no parity.
+    // Proxmark3's table, from cardinfo.barkweb.com.au. No parity bits.
     {"SMP34", "", CARDCODE_TEXT("wiegand", "Cardkey Smartpass 34位元"), 34, {1, 13}, {17, 16}, {14, 3}, {}, {},
      {}},
-    // cardinfo.barkweb.com.au. Parity: 0 even over 1–16; 33 odd over 17–32.
+    // Proxmark3's table, from cardinfo.barkweb.com.au. Parity: 0 even over 1–16; 33 odd over 17–32.
     {"BQT34", "", CARDCODE_TEXT("wiegand", "BQT 34位元"), 34, {1, 8}, {9, 24}, {}, {}, {},
      {{0, false, 0x1FFFE0000}, {33, true, 0x1FFFE}}},
-    // HID. Parity: interleaved as HID's Corporate 1000 guide gives it.
+    // HID's format guides. Parity: interleaved as HID's Corporate 1000 guide gives it.
     {"C1k35s", "", CARDCODE_TEXT("wiegand", "HID Corporate 1000 35位元"), 35, {2, 12}, {14, 20}, {}, {}, {},
      {{1, false, 0x1B6DB6DB6}, {34, true, 0x36DB6DB6C}, {0, true, 0x3FFFFFFFF}}},
-    // Proxmark forums. Parity: 0 even over 1–17; 35 odd over 18–34.
+    // Proxmark3's table, from Proxmark forums. Parity: 0 even over 1–17; 35 odd over 18–34.
     {"C15001", "", CARDCODE_TEXT("wiegand", "HID KeyScan 36位元"), 36, {11, 8}, {19, 16}, {}, {1, 10, {}, false, 900}, {},
      {{0, false, 0x7FFFC0000}, {35, true, 0x3FFFE}}},
-    // cardinfo.barkweb.com.au. Parity: 0 odd over 1–17; 35 odd over 17–34.
+    // Proxmark3's table, from cardinfo.barkweb.com.au. Parity: 0 odd over 1–17; 35 odd over 17–34.
     {"S12906", "", CARDCODE_TEXT("wiegand", "HID Simplex 36位元"), 36, {1, 8}, {11, 24}, {9, 2}, {}, {},
      {{0, true, 0x7FFFC0000}, {35, true, 0x7FFFE}}},
-    // screenshots posted to the Proxmark3 Discord. Parity: 0 odd over 1,2,4,5,7,8,12,13,15,16,18,19,21,22,24,25,27,28,30,31,33,34; 9 even over 2,3,5,6,8,11,13,14,16,17,19,20,22,23,25,26,28,29,31,32,34,35; 10 even over 1,3,4,6,7,11,12,14,15,17,18,20,21,23,24,26,27,29,30,32,33,35.
+    // Proxmark3's table, from screenshots posted to the Proxmark3 Discord. Parity: 0 odd over 1,2,4,5,7,8,12,13,15,16,18,19,21,22,24,25,27,28,30,31,33,34; 9 even over 2,3,5,6,8,11,13,14,16,17,19,20,22,23,25,26,28,29,31,32,34,35; 10 even over 1,3,4,6,7,11,12,14,15,17,18,20,21,23,24,26,27,29,30,32,33,35.
     {"S12906b", "", CARDCODE_TEXT("wiegand", "HID Simplex Grinnell 36位元"), 36, {1, 8}, {11, 24}, {}, {}, {{1, 8, 217}},
      {{0, true, 0x6D8DB6DB6}, {9, false, 0x3696DB6DB}, {10, false, 0x5B1B6DB6D}}},
-    // cardinfo.barkweb.com.au. Parity: 0 odd over 1,3,4,6,7,9,10,12,13,15,16,18,19,21,22,24,25,27,28,30,31,33,34; 35 even over 1,2,4,5,7,8,10,11,13,14,16,17,19,20,22,23,25,26,28,29,31,32,34.
+    // Proxmark3's table, from cardinfo.barkweb.com.au. Parity: 0 odd over 1,3,4,6,7,9,10,12,13,15,16,18,19,21,22,24,25,27,28,30,31,33,34; 35 even over 1,2,4,5,7,8,10,11,13,14,16,17,19,20,22,23,25,26,28,29,31,32,34.
     {"Sie36", "", CARDCODE_TEXT("wiegand", "HID Siemens 36位元"), 36, {1, 18}, {19, 16}, {}, {}, {},
      {{0, true, 0x5B6DB6DB6}, {35, false, 0x6DB6DB6DA}}},
-    // Proxmark forums. Parity: 33 even over 1,5,9,13,17,21,25,29; 34 odd over 2,6,10,14,18,22,26,30; 35 even over 3,7,11,15,19,23,27,31; 36 even over 4,8,12,16,20,24,28,32.
+    // Proxmark3's table, from Proxmark forums. Parity: 33 even over 1,5,9,13,17,21,25,29; 34 odd over 2,6,10,14,18,22,26,30; 35 even over 3,7,11,15,19,23,27,31; 36 even over 4,8,12,16,20,24,28,32.
     {"H10320", "", CARDCODE_TEXT("wiegand", "HID H10320 37位元"), 37, {}, {1, 32, {}, true}, {}, {}, {{0, 1, 1}},
      {{33, false, 0x888888880}, {34, true, 0x444444440}, {35, false, 0x222222220}, {36, false, 0x111111110}}},
-    // HID. Parity: 0 even over 1–18; 36 odd over 18–35.
+    // HID's format guides. Parity: 0 even over 1–18; 36 odd over 18–35.
     {"H10302", "", CARDCODE_TEXT("wiegand", "HID 37位元,只有卡號"), 37, {}, {1, 35}, {}, {}, {},
      {{0, false, 0xFFFFC0000}, {36, true, 0x7FFFE}}},
-    // HID. Parity: 0 even over 1–18; 36 odd over 18–35.
+    // HID's format guides. Parity: 0 even over 1–18; 36 odd over 18–35.
     {"H10304", "", CARDCODE_TEXT("wiegand", "HID 37位元,含場碼"), 37, {1, 16}, {17, 19}, {}, {}, {},
      {{0, false, 0xFFFFC0000}, {36, true, 0x7FFFE}}},
-    // Proxmark3 pull request 1559. Parity: no parity.
+    // Proxmark3's table, from Proxmark3 pull request 1559. No parity bits.
     {"P10004", "", CARDCODE_TEXT("wiegand", "HID P10004 PCSC 37位元"), 37, {1, 13}, {14, 18}, {}, {}, {},
      {}},
-    // cardinfo.barkweb.com.au. Parity: 0 even over 4,8,12,16,20,24,28,32; 2 odd over 6,10,14,18,22,26,30,34; 3 even over 7,11,15,19,23,27,31,35.
+    // Proxmark3's table, from cardinfo.barkweb.com.au. Parity: 0 even over 4,8,12,16,20,24,28,32; 2 odd over 6,10,14,18,22,26,30,34; 3 even over 7,11,15,19,23,27,31,35.
     {"HGen37", "", CARDCODE_TEXT("wiegand", "HID 通用 37位元"), 37, {}, {4, 32}, {}, {}, {{36, 1, 1}},
      {{0, false, 0x111111110}, {2, true, 0x44444444}, {3, false, 0x22222222}}},
-    // cardinfo.barkweb.com.au. Parity: 0 even over 1–18; 36 odd over 18–35.
+    // Proxmark3's table, from cardinfo.barkweb.com.au. Parity: 0 even over 1–18; 36 odd over 18–35.
     {"MDI37", "", CARDCODE_TEXT("wiegand", "PointGuard MDI 37位元"), 37, {3, 4}, {7, 29}, {}, {}, {},
      {{0, false, 0xFFFFC0000}, {36, true, 0x7FFFE}}},
     // Proxmark3's table. Parity: 0 even over 1–18; 36 odd over 18–35.
     {"C37", "", CARDCODE_TEXT("wiegand", "Cansec C37 37位元"), 37, {8, 12}, {20, 16}, {}, {1, 7}, {{1, 7, 40}},
      {{0, false, 0xFFFFC0000}, {36, true, 0x7FFFE}}},
-    // cardinfo.barkweb.com.au. Parity: 0 even over 1–18; 37 odd over 19–36.
+    // Proxmark3's table, from cardinfo.barkweb.com.au. Parity: 0 even over 1–18; 37 odd over 19–36.
     {"BQT38", "", CARDCODE_TEXT("wiegand", "BQT 38位元"), 38, {24, 13}, {1, 19}, {20, 4}, {}, {},
      {{0, false, 0x1FFFF80000}, {37, true, 0x7FFFE}}},
-    // cardinfo.barkweb.com.au. Parity: 0 even over 1–18; 37 odd over 19–36.
+    // Proxmark3's table, from cardinfo.barkweb.com.au. Parity: 0 even over 1–18; 37 odd over 19–36.
     {"ISCS", "", CARDCODE_TEXT("wiegand", "ISCS 38位元"), 38, {5, 10}, {15, 22}, {}, {1, 4}, {},
      {{0, false, 0x1FFFF80000}, {37, true, 0x7FFFE}}},
-    // cardinfo.barkweb.com.au. Parity: 0 even over 1–18; 38 odd over 19–37.
+    // Proxmark3's table, from cardinfo.barkweb.com.au. Parity: 0 even over 1–18; 38 odd over 19–37.
     {"PW39", "", CARDCODE_TEXT("wiegand", "Pyramid 39位元"), 39, {1, 17}, {18, 20}, {}, {}, {},
      {{0, false, 0x3FFFF00000}, {38, true, 0xFFFFE}}},
-    // cardinfo.barkweb.com.au. Parity: 32 even over 0,8,16,24; 33 even over 1,9,17,25; 34 even over 2,10,18,26; 35 even over 3,11,19,27; 36 even over 4,12,20,28; 37 even over 5,13,21,29; 38 even over 6,14,22,30; 39 even over 7,15,23,31.
+    // Proxmark3's table, from cardinfo.barkweb.com.au. Bits 32–39 are the XOR of the four bytes before them:
+    // bit 32 + k is even parity over bits k, 8 + k, 16 + k and 24 + k.
     {"P10001", "", CARDCODE_TEXT("wiegand", "HID P10001 Honeywell 40位元"), 40, {4, 12}, {16, 16}, {}, {}, {{0, 4, 15}},
      {{32, false, 0x8080808000}, {33, false, 0x4040404000}, {34, false, 0x2020202000}, {35, false, 0x1010101000}, {36, false, 0x808080800}, {37, false, 0x404040400}, {38, false, 0x202020200}, {39, false, 0x101010100}}},
-    // cardinfo.barkweb.com.au. Parity: no parity.
+    // Proxmark3's table, from cardinfo.barkweb.com.au. No parity bits.
     {"Casi40", "", CARDCODE_TEXT("wiegand", "Casi-Rusco 40位元"), 40, {}, {1, 38}, {}, {}, {},
      {}},
     // Proxmark3's table. Parity: 0 even over 1–10; 39 even over 11–38.
@@ -140,7 +141,7 @@ const std::vector<TWiegandFormat> WiegandFormats = {
     // Proxmark3's table. Parity: 0 even over 1–44; 45 odd over 1–44.
     {"H800002", "", CARDCODE_TEXT("wiegand", "HID H800002 46位元"), 46, {1, 14}, {15, 30}, {}, {}, {},
      {{0, false, 0x1FFFFFFFFFFE}, {45, true, 0x1FFFFFFFFFFE}}},
-    // HID. Parity: interleaved as HID's Corporate 1000 guide gives it.
+    // HID's format guides. Parity: interleaved as HID's Corporate 1000 guide gives it.
     {"C1k48s", "", CARDCODE_TEXT("wiegand", "HID Corporate 1000 48位元"), 48, {2, 22}, {24, 23}, {}, {}, {},
      {{1, false, 0x1B6DB6DB6DB6}, {47, true, 0x36DB6DB6DB6C}, {0, true, 0x7FFFFFFFFFFF}}},
     // Proxmark3's table. Parity: 0 even over 1–27; 54 odd over 27–53.
@@ -149,7 +150,7 @@ const std::vector<TWiegandFormat> WiegandFormats = {
     // Proxmark3's table. Parity: 0 even over 1–27; 55 odd over 28–54.
     {"Avig56", "", CARDCODE_TEXT("wiegand", "Avigilon 56位元"), 56, {1, 20}, {21, 34}, {}, {}, {},
      {{0, false, 0x7FFFFFF0000000}, {55, true, 0xFFFFFFE}}},
-    // Proxmark3's table. Parity: no parity.
+    // Proxmark3's table. No parity bits.
     {"IR56", "", CARDCODE_TEXT("wiegand", "Inner Range 56位元"), 56, {0, 24}, {24, 32}, {}, {}, {},
      {}},
 };

@@ -224,6 +224,8 @@ QWidget* TUhfWindow::BuildFramesTab()
     m_frameInput->setPlaceholderText(tr("韋根框:二進位數字,或16進位加位元數,如 2F623AE/26;按 Enter 解碼"));
     connect(m_frameInput, &QLineEdit::returnPressed, this, &TUhfWindow::DecodeFrameText);
     m_frameTable = ReadOnlyTable("tblFrames");
+    m_frameMatched = new QLabel;
+    m_frameMatched->setObjectName(QStringLiteral("lblFrameMatched"));
 
     m_format = new QComboBox;
     m_format->setObjectName(QStringLiteral("cmbFormat"));
@@ -251,9 +253,10 @@ QWidget* TUhfWindow::BuildFramesTab()
 
     auto* tab = new QWidget;
     auto* layout = new QVBoxLayout(tab);
-    layout->addWidget(new QLabel(tr("解碼:每種位數相同、同位檢查相符的格式都列出")));
+    layout->addWidget(new QLabel(tr("解碼:位數相同的每種格式都列出,同位檢查相符的在前")));
     layout->addWidget(m_frameInput);
     layout->addWidget(m_frameTable, 1);
+    layout->addWidget(m_frameMatched);
     layout->addWidget(new QLabel(tr("編碼")));
     layout->addLayout(form);
     return tab;
@@ -434,18 +437,26 @@ bool TUhfWindow::ChooseAndExportEverything()
 void TUhfWindow::DecodeFrameText()
 {
     TTextTable table{{tr("格式 (format)").toStdString(), tr("場碼 (facility)").toStdString(), tr("卡號 (card)").toStdString(),
-                      tr("同位檢查 (parity)").toStdString()},
+                      tr("發行次數 (issue)").toStdString(), tr("OEM 碼 (oem)").toStdString(),
+                      tr("同位檢查 (parity)").toStdString(), tr("問題 (problem)").toStdString()},
                      {}};
+    const auto number = [](const std::optional<std::uint64_t>& value) { return value ? std::to_string(*value) : ""; };
+    m_frameMatched->clear();
     try {
-        const TFrameDecoding decoding = DecodeFrame(ReadFrame(m_frameInput->text().toStdString()));
+        const TFrame frame = ReadFrame(m_frameInput->text().toStdString());
+        const TFrameDecoding decoding = DecodeFrame(frame);
         for (const TFrameReading& reading : decoding.Readings) {
-            const std::string facility = reading.Facility ? std::to_string(*reading.Facility) : "";
-            table.Rows.push_back({std::string(reading.Format->Name), facility, std::to_string(reading.Card),
-                                  tr("相符").toStdString()});
+            table.Rows.push_back({std::string(reading.Format->Name), number(reading.Facility), std::to_string(reading.Card),
+                                  number(reading.IssueLevel), number(reading.Oem),
+                                  (reading.ParityHolds ? tr("相符") : tr("不符")).toStdString(), reading.Failure});
         }
-        for (const std::string& failure : decoding.Failures) table.Rows.push_back({"", "", "", failure});
+        if (decoding.Readings.empty()) {
+            for (const std::string& failure : decoding.Failures) table.Rows.push_back({"", "", "", "", "", "", failure});
+        } else {
+            m_frameMatched->setText(FromUtf8(MatchedLine(frame, decoding)));
+        }
     } catch (const TFrameError& error) {
-        table.Rows.push_back({"", "", "", error.what()});
+        table.Rows.push_back({"", "", "", "", "", "", error.what()});
     }
     Fill(*m_frameTable, table);
     // The next frame is typed afresh; this one is named where its readings are.

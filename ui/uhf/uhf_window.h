@@ -81,6 +81,8 @@ private:
     QLabel* m_summary;
     QLineEdit* m_frameInput;
     QTableWidget* m_frameTable;
+    // How many formats of the frame's length read it with their parity held.
+    QLabel* m_frameMatched;
     QComboBox* m_format;
     QLineEdit* m_facility;
     QLineEdit* m_card;
