@@ -1709,5 +1709,33 @@ binary  %3
         <source>%1 位元的格式有 %2 種,%3 種的同位檢查相符</source>
         <translation>%2 formats of %1 bits, parity holds in %3</translation>
     </message>
+    <message>
+        <source>韋根 26位元,24 位元卡號</source>
+        <translation>Wiegand 26-bit, 24-bit card number</translation>
+    </message>
+    <message>
+        <source>韋根 32位元,30 位元卡號</source>
+        <translation>Wiegand 32-bit, 30-bit card number</translation>
+    </message>
+    <message>
+        <source>韋根 34位元,32 位元卡號</source>
+        <translation>Wiegand 34-bit, 32-bit card number</translation>
+    </message>
+    <message>
+        <source>ZKTeco 韋根 36位元</source>
+        <translation>ZKTeco Wiegand 36-bit</translation>
+    </message>
+    <message>
+        <source>ZKTeco 韋根 36位元 (36a)</source>
+        <translation>ZKTeco Wiegand 36-bit (36a)</translation>
+    </message>
+    <message>
+        <source>韋根 42位元,40 位元卡號</source>
+        <translation>Wiegand 42-bit, 40-bit card number</translation>
+    </message>
+    <message>
+        <source>ZKTeco 韋根 50位元</source>
+        <translation>ZKTeco Wiegand 50-bit</translation>
+    </message>
 </context>
 </TS>

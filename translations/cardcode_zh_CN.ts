@@ -1710,5 +1710,33 @@ Qt %2</translation>
         <source>%1 位元的格式有 %2 種,%3 種的同位檢查相符</source>
         <translation>%1 位的格式有 %2 种,%3 种的奇偶校验相符</translation>
     </message>
+    <message>
+        <source>韋根 26位元,24 位元卡號</source>
+        <translation>韦根 26位,24 位卡号</translation>
+    </message>
+    <message>
+        <source>韋根 32位元,30 位元卡號</source>
+        <translation>韦根 32位,30 位卡号</translation>
+    </message>
+    <message>
+        <source>韋根 34位元,32 位元卡號</source>
+        <translation>韦根 34位,32 位卡号</translation>
+    </message>
+    <message>
+        <source>ZKTeco 韋根 36位元</source>
+        <translation>ZKTeco 韦根 36位</translation>
+    </message>
+    <message>
+        <source>ZKTeco 韋根 36位元 (36a)</source>
+        <translation>ZKTeco 韦根 36位 (36a)</translation>
+    </message>
+    <message>
+        <source>韋根 42位元,40 位元卡號</source>
+        <translation>韦根 42位,40 位卡号</translation>
+    </message>
+    <message>
+        <source>ZKTeco 韋根 50位元</source>
+        <translation>ZKTeco 韦根 50位</translation>
+    </message>
 </context>
 </TS>

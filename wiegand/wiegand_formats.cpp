@@ -10,9 +10,10 @@ namespace cardcode {
 
 // Layouts and parity masks as Proxmark3's client format table
 // (client/src/wiegand_formats.c) gives them, each row naming where that table
-// took it from; HID's own formats as HID's format guides give them. The
-// masks are over TFrame::Value; the comments count bits from 0, the first
-// sent, as those tables do.
+// took it from; HID's own formats as HID's format guides give them; the
+// layouts readers and controllers sold here print in their manuals. The masks
+// are over TFrame::Value; the comments count bits from 0, the first sent, as
+// those tables do (the manuals count from 1).
 const std::vector<TWiegandFormat> WiegandFormats = {
     // HID's format guides. Parity: 0 even over 1–12; 25 odd over 13–24.
     {"H10301", "W26", CARDCODE_TEXT("wiegand", "HID 26位元"), 26, {1, 8}, {9, 16}, {}, {}, {},
@@ -22,6 +23,9 @@ const std::vector<TWiegandFormat> WiegandFormats = {
      {{0, false, 0x1FFE000}, {25, true, 0x1FFE}}},
     // Proxmark3's table: H10301's layout, seen on Tecom Hitag 2 cards.
     {"Tecom26", "", CARDCODE_TEXT("wiegand", "Tecom 26位元"), 26, {1, 8}, {9, 16}, {}, {}, {},
+     {{0, false, 0x1FFE000}, {25, true, 0x1FFE}}},
+    // Civintec's CN56 reader manual (Wiegand26), Sygonix 1582020 keypad manual and ZKTeco's manuals (Wiegand26, ECCC…CO). Parity: 0 even over 1–12; 25 odd over 13–24.
+    {"W26ID", "", CARDCODE_TEXT("wiegand", "韋根 26位元,24 位元卡號"), 26, {}, {1, 24}, {}, {}, {},
      {{0, false, 0x1FFE000}, {25, true, 0x1FFE}}},
     // Proxmark3's table, from cardinfo.barkweb.com.au. No parity bits.
     {"ind27", "", CARDCODE_TEXT("wiegand", "Indala 27位元"), 27, {0, 13}, {13, 14}, {}, {}, {},
@@ -59,6 +63,9 @@ const std::vector<TWiegandFormat> WiegandFormats = {
     // Proxmark3's table, from cardinfo.barkweb.com.au. No parity bits.
     {"WIE32", "", CARDCODE_TEXT("wiegand", "韋根 32位元"), 32, {4, 12}, {16, 16}, {}, {}, {},
      {}},
+    // Civintec's CN56 reader manual (Wiegand32). Parity: 0 even over 1–15; 31 odd over 16–30.
+    {"W32ID", "", CARDCODE_TEXT("wiegand", "韋根 32位元,30 位元卡號"), 32, {}, {1, 30}, {}, {}, {},
+     {{0, false, 0x7FFF0000}, {31, true, 0xFFFE}}},
     // Proxmark3's table, from cardinfo.barkweb.com.au. Parity: 0 even over 1–16; 32 odd over 16–31.
     {"D10202", "", CARDCODE_TEXT("wiegand", "HID D10202 33位元"), 33, {1, 7}, {8, 24}, {}, {}, {},
      {{0, false, 0xFFFF0000}, {32, true, 0x1FFFE}}},
@@ -77,6 +84,9 @@ const std::vector<TWiegandFormat> WiegandFormats = {
     // Proxmark3's table, from cardinfo.barkweb.com.au. Parity: 0 even over 1–16; 33 odd over 17–32.
     {"BQT34", "", CARDCODE_TEXT("wiegand", "BQT 34位元"), 34, {1, 8}, {9, 24}, {}, {}, {},
      {{0, false, 0x1FFFE0000}, {33, true, 0x1FFFE}}},
+    // Civintec's CN56 reader manual (Wiegand34), Sygonix 1582020 keypad manual and ZKTeco's manuals (Wiegand34, ECCC…CO). Parity: 0 even over 1–16; 33 odd over 17–32.
+    {"W34ID", "", CARDCODE_TEXT("wiegand", "韋根 34位元,32 位元卡號"), 34, {}, {1, 32}, {}, {}, {},
+     {{0, false, 0x1FFFE0000}, {33, true, 0x1FFFE}}},
     // HID's format guides. Parity: interleaved as HID's Corporate 1000 guide gives it.
     {"C1k35s", "", CARDCODE_TEXT("wiegand", "HID Corporate 1000 35位元"), 35, {2, 12}, {14, 20}, {}, {}, {},
      {{1, false, 0x1B6DB6DB6}, {34, true, 0x36DB6DB6C}, {0, true, 0x3FFFFFFFF}}},
@@ -92,6 +102,12 @@ const std::vector<TWiegandFormat> WiegandFormats = {
     // Proxmark3's table, from cardinfo.barkweb.com.au. Parity: 0 odd over 1,3,4,6,7,9,10,12,13,15,16,18,19,21,22,24,25,27,28,30,31,33,34; 35 even over 1,2,4,5,7,8,10,11,13,14,16,17,19,20,22,23,25,26,28,29,31,32,34.
     {"Sie36", "", CARDCODE_TEXT("wiegand", "HID Siemens 36位元"), 36, {1, 18}, {19, 16}, {}, {}, {},
      {{0, true, 0x5B6DB6DB6}, {35, false, 0x6DB6DB6DA}}},
+    // ZKTeco's user manuals (SC800, RevFace15, G4L), pattern OFFFFFFFFFFFFFFFFCCCCCCCCCCCCCCCCMME. Parity: 0 odd over 1–17; 35 even over 18–34.
+    {"ZK36", "", CARDCODE_TEXT("wiegand", "ZKTeco 韋根 36位元"), 36, {1, 16}, {17, 16}, {}, {33, 2}, {},
+     {{0, true, 0x7FFFC0000}, {35, false, 0x3FFFE}}},
+    // ZKTeco's user manuals (SC800, RevFace15, G4L), pattern EFFFFFFFFFFFFFFFFFFCCCCCCCCCCCCCCCCO. Parity: 0 even over 1–17; 35 odd over 18–34.
+    {"ZK36a", "", CARDCODE_TEXT("wiegand", "ZKTeco 韋根 36位元 (36a)"), 36, {1, 18}, {19, 16}, {}, {}, {},
+     {{0, false, 0x7FFFC0000}, {35, true, 0x3FFFE}}},
     // Proxmark3's table, from Proxmark forums. Parity: 33 even over 1,5,9,13,17,21,25,29; 34 odd over 2,6,10,14,18,22,26,30; 35 even over 3,7,11,15,19,23,27,31; 36 even over 4,8,12,16,20,24,28,32.
     {"H10320", "", CARDCODE_TEXT("wiegand", "HID H10320 37位元"), 37, {}, {1, 32, {}, true}, {}, {}, {{0, 1, 1}},
      {{33, false, 0x888888880}, {34, true, 0x444444440}, {35, false, 0x222222220}, {36, false, 0x111111110}}},
@@ -138,12 +154,18 @@ const std::vector<TWiegandFormat> WiegandFormats = {
     // Proxmark3's table, made for the Defcon 32 CTF. Parity: 0 even over 2,4,6,8,10,12,14,16,18,20; 41 odd over 21,23,25,27,29,31,33,35,37,39.
     {"Defcon32", "", CARDCODE_TEXT("wiegand", "Defcon RFCTF 自訂 42位元"), 42, {1, 16}, {21, 20}, {17, 4}, {}, {},
      {{0, false, 0xAAAAA00000}, {41, true, 0x155554}}},
+    // Civintec's CN56 reader manual (Wiegand42). Parity: 0 even over 1–20; 41 odd over 21–40.
+    {"W42ID", "", CARDCODE_TEXT("wiegand", "韋根 42位元,40 位元卡號"), 42, {}, {1, 40}, {}, {}, {},
+     {{0, false, 0x1FFFFE00000}, {41, true, 0x1FFFFE}}},
     // Proxmark3's table. Parity: 0 even over 1–44; 45 odd over 1–44.
     {"H800002", "", CARDCODE_TEXT("wiegand", "HID H800002 46位元"), 46, {1, 14}, {15, 30}, {}, {}, {},
      {{0, false, 0x1FFFFFFFFFFE}, {45, true, 0x1FFFFFFFFFFE}}},
     // HID's format guides. Parity: interleaved as HID's Corporate 1000 guide gives it.
     {"C1k48s", "", CARDCODE_TEXT("wiegand", "HID Corporate 1000 48位元"), 48, {2, 22}, {24, 23}, {}, {}, {},
      {{1, false, 0x1B6DB6DB6DB6}, {47, true, 0x36DB6DB6DB6C}, {0, true, 0x7FFFFFFFFFFF}}},
+    // ZKTeco's user manuals (SC800, RevFace15, G4L), pattern ESSSSSSSSSSSSSSSSCCC…CO; Civintec's CN56 reader manual (Wiegand50) gives the same bits. Parity: 0 even over 1–24; 49 odd over 25–48.
+    {"ZK50", "", CARDCODE_TEXT("wiegand", "ZKTeco 韋根 50位元"), 50, {1, 16}, {17, 32}, {}, {}, {},
+     {{0, false, 0x1FFFFFE000000}, {49, true, 0x1FFFFFE}}},
     // Proxmark3's table. Parity: 0 even over 1–27; 54 odd over 27–53.
     {"WN55", "", CARDCODE_TEXT("wiegand", "WatchNET 55位元"), 55, {1, 21}, {22, 32}, {}, {}, {},
      {{0, false, 0x3FFFFFF8000000}, {54, true, 0xFFFFFFE}}},

@@ -49,13 +49,13 @@ TEST(DecodeCommand, ListsEveryFormatOfTheLengthWithItsParityMarkAndANullFacility
     EXPECT_EQ(readings[6].toObject()["failure"].toString(), QString::fromUtf8("第 1–7 位元應為 0101000"));
 }
 
-TEST(DecodeCommand, A34BitFrameListsTheFiveFormatsInJsonAndCsv)
+TEST(DecodeCommand, A34BitFrameListsTheSixFormatsInJsonAndCsv)
 {
     // SMP34's fields (6747, issue level 1, 17767), which H10306's parity bits
     // do not hold.
     const char* smp34 = "0 1101001011011 001 0100010101100111 0";
     const QJsonObject frame = Json(Convert({"--decode", smp34, "--format", "json"})).array()[0].toObject();
-    EXPECT_EQ(Marks(frame), "Optus34 ok, SMP34 ok, H10306 fail, N10002 fail, BQT34 fail");
+    EXPECT_EQ(Marks(frame), "Optus34 ok, SMP34 ok, H10306 fail, N10002 fail, BQT34 fail, W34ID fail");
     EXPECT_EQ(frame["readings"].toArray()[1].toObject()["issueLevel"].toInt(), 1);
     EXPECT_EQ(frame["readings"].toArray()[2].toObject()["failure"].toString(),
               QString::fromUtf8("第 0 位元的同位檢查不符 (偶同位,涵蓋第 1–16 位元); 第 33 位元的同位檢查不符 (奇同位,涵蓋第 17–32 位元)"));
@@ -76,7 +76,7 @@ TEST(DecodeCommand, AFrameNoFormatHoldsSaysWhichParityBitFailsAndExitsOne)
     const QJsonArray frames = Json(run).array();
     ASSERT_EQ(frames.size(), 2);
     EXPECT_EQ(frames[0].toObject()["readings"].toArray()[0].toObject()["card"].toInt(), 4567);
-    EXPECT_EQ(Marks(frames[1].toObject()), "H10301 fail, ind26 fail, Tecom26 fail");
+    EXPECT_EQ(Marks(frames[1].toObject()), "H10301 fail, ind26 fail, Tecom26 fail, W26ID fail");
     EXPECT_EQ(frames[1].toObject()["matched"].toInt(), 0);
     EXPECT_EQ(frames[1].toObject()["failures"].toArray()[0].toString(),
               QString::fromUtf8("H10301:第 25 位元的同位檢查不符 (奇同位,涵蓋第 13–24 位元)"));
@@ -103,7 +103,7 @@ TEST(EncodeCommand, AValueOutOfRangeIsOneLineAndExitTwo)
     EXPECT_TRUE(run.Output.isEmpty());
     EXPECT_EQ(run.Errors, "cardcode-convert: 場碼 256 超出 H10301 的範圍:0 到 255\n");
     const QString unknown = Convert({"--encode", "W27", "1", "1"}).Errors;
-    EXPECT_TRUE(unknown.startsWith("cardcode-convert: unknown format 'W27': use H10301 (W26), ind26, Tecom26, ind27,"));
+    EXPECT_TRUE(unknown.startsWith("cardcode-convert: unknown format 'W27': use H10301 (W26), ind26, Tecom26, W26ID, ind27,"));
     EXPECT_TRUE(unknown.endsWith(", Avig56 or IR56\n"));
 }
 

@@ -183,7 +183,7 @@ TEST_F(UhfWindowTest, AFrameTypedListsEveryFormatOfItsLengthWithItsParityMark)
     // The next frame is not appended to the last.
     EXPECT_TRUE(InUhf<QLineEdit>("ediFrame").text().isEmpty());
     TypeInto("ediFrame", QStringLiteral("2F623AE/26"));
-    ASSERT_EQ(InUhf<QTableWidget>("tblFrames").rowCount(), 3);
+    ASSERT_EQ(InUhf<QTableWidget>("tblFrames").rowCount(), 4);
     EXPECT_EQ(Cell("tblFrames", 0, "卡號 (card)"), "4567");
 }
 

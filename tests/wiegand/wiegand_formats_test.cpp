@@ -46,6 +46,8 @@ constexpr const char* Z9 = "z9security TestBinaryFormatter.cs, Test26BitWiegand"
 constexpr const char* Angorb = "angorb wiegand-26bit-calculator-php README";
 constexpr const char* Pm3Awid = "Proxmark3 tools/pm3_tests.sh, lf T55 awid 26: FC 224, Card 1337, Wiegand 3c00a73";
 constexpr const char* Pm3Pyramid = "Proxmark3 tools/pm3_tests.sh, lf T55 pyramid: FC 123, Card 11223, Wiegand 2f657ae";
+constexpr const char* Civintec = "Civintec CN56 reader manual, section 6.4 (its Wiegand26/32/34/42/50 examples)";
+constexpr const char* Sygonix = "Sygonix 1582020 keypad manual, Wiegand data output examples (codes 12345678 and 1234)";
 constexpr const char* Pm3Cheatsheet = "Proxmark3 cheatsheet: lf hid sim -r 200670012d beside wiegand encode --fc 56 --cn 150";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -58,6 +60,15 @@ INSTANTIATE_TEST_SUITE_P(
         VectorCase{"H10301", 123, 11223, "2F657AE/26", Pm3Pyramid},
         VectorCase{"H10301", 56, 150, "1 00111000 0000000010010110 1", Pm3Cheatsheet},
         VectorCase{"H10301", 56, 150, "270012D/26", Pm3Cheatsheet},
+        VectorCase{"W26ID", std::nullopt, 0xD41B81, "1 110101000001101110000001 0", Civintec},
+        VectorCase{"H10301", 0xD4, 0x1B81, "1 11010100 0001101110000001 0", Civintec},
+        VectorCase{"W32ID", std::nullopt, 0b001111110101010101010110010000, "1 001111110101010101010110010000 1", Civintec},
+        VectorCase{"W34ID", std::nullopt, 0x89D41B81, "1 10001001110101000001101110000001 1", Civintec},
+        VectorCase{"H10306", 0x89D4, 0x1B81, "1 1000100111010100 0001101110000001 1", Civintec},
+        VectorCase{"W42ID", std::nullopt, 0x0089D41B81, "0 0000000010001001110101000001101110000001 0", Civintec},
+        VectorCase{"ZK50", 0x0100, 0x89D41B81, "0 0000000100000000 10001001110101000001101110000001 1", Civintec},
+        VectorCase{"W34ID", std::nullopt, 12345678, "1 0000000010111100 0110000101001110 0", Sygonix},
+        VectorCase{"W34ID", std::nullopt, 1234, "0 0000000000000000 0000010011010010 0", Sygonix},
         VectorCase{"W26", 31, 337, "10001111100000001010100011", Issue},
         VectorCase{"H10301", 99, 999, "00110001100000011111001111", Angorb},
         VectorCase{"H10301", 99, 999, "0C607CF/26", Angorb},
@@ -138,11 +149,13 @@ INSTANTIATE_TEST_SUITE_P(
     Table, EveryFormat,
     testing::Values(
         LaidOut{"H10301", 91, 17767, std::nullopt, std::nullopt, "0 01011011 0100010101100111 0",
-                "H10301 ok, ind26 ok, Tecom26 ok"},
+                "H10301 ok, ind26 ok, Tecom26 ok, W26ID ok"},
         LaidOut{"ind26", 2651, 1383, std::nullopt, std::nullopt, "1 101001011011 010101100111 0",
-                "H10301 ok, ind26 ok, Tecom26 ok"},
+                "H10301 ok, ind26 ok, Tecom26 ok, W26ID ok"},
         LaidOut{"Tecom26", 91, 17767, std::nullopt, std::nullopt, "0 01011011 0100010101100111 0",
-                "H10301 ok, ind26 ok, Tecom26 ok"},
+                "H10301 ok, ind26 ok, Tecom26 ok, W26ID ok"},
+        LaidOut{"W26ID", std::nullopt, 2311527, std::nullopt, std::nullopt, "0 001000110100010101100111 0",
+                "H10301 ok, ind26 ok, Tecom26 ok, W26ID ok"},
         LaidOut{"ind27", 6747, 1383, std::nullopt, std::nullopt, "1101001011011 00010101100111",
                 "ind27 ok, indasc27 ok, Tecom27 ok"},
         LaidOut{"indasc27", 6747, 1383, std::nullopt, std::nullopt, "0 0 0 0 1 1 0 0 0 1 1 1 1 1 0 1 1 1 0 1 0 1 1 1 0 1 0",
@@ -158,37 +171,45 @@ INSTANTIATE_TEST_SUITE_P(
         LaidOut{"ADT31", 11, 2311527, std::nullopt, std::nullopt, "0 1011 01000110100010101100111 0 0 0",
                 "ADT31 ok"},
         LaidOut{"HCP32", std::nullopt, 2311527, std::nullopt, std::nullopt, "0 001000110100010101100111 0 0 0 0 0 0 0",
-                "HCP32 ok, HPP32 ok, Kantech ok, WIE32 ok, Kastle fail"},
+                "HCP32 ok, HPP32 ok, Kantech ok, WIE32 ok, Kastle fail, W32ID fail"},
         LaidOut{"HPP32", 2651, 214375, std::nullopt, std::nullopt, "0 101001011011 110100010101100111 0",
-                "HCP32 ok, HPP32 ok, Kastle ok, Kantech ok, WIE32 ok"},
+                "HCP32 ok, HPP32 ok, Kastle ok, Kantech ok, WIE32 ok, W32ID fail"},
         LaidOut{"Kastle", 91, 17767, 1, std::nullopt, "0 1 00001 01011011 0100010101100111 0",
-                "HCP32 ok, HPP32 ok, Kastle ok, Kantech ok, WIE32 ok"},
+                "HCP32 ok, HPP32 ok, Kastle ok, Kantech ok, WIE32 ok, W32ID fail"},
         LaidOut{"Kantech", 91, 17767, std::nullopt, std::nullopt, "0 0 0 0 0 0 0 01011011 0100010101100111 0",
-                "HCP32 ok, HPP32 ok, Kantech ok, WIE32 ok, Kastle fail"},
+                "HCP32 ok, HPP32 ok, Kantech ok, WIE32 ok, Kastle fail, W32ID fail"},
         LaidOut{"WIE32", 2651, 17767, std::nullopt, std::nullopt, "0 0 0 0 101001011011 0100010101100111",
-                "HCP32 ok, HPP32 ok, Kantech ok, WIE32 ok, Kastle fail"},
+                "HCP32 ok, HPP32 ok, Kantech ok, WIE32 ok, Kastle fail, W32ID fail"},
+        LaidOut{"W32ID", std::nullopt, 19088743, std::nullopt, std::nullopt, "0 000001001000110100010101100111 1",
+                "HCP32 ok, HPP32 ok, Kantech ok, WIE32 ok, W32ID ok, Kastle fail"},
         LaidOut{"D10202", 91, 2311527, std::nullopt, std::nullopt, "0 1011011 001000110100010101100111 1",
                 "D10202 ok"},
         LaidOut{"H10306", 23131, 17767, std::nullopt, std::nullopt, "1 0101101001011011 0100010101100111 1",
-                "H10306 ok, N10002 ok, Optus34 ok, SMP34 ok, BQT34 ok"},
+                "H10306 ok, N10002 ok, Optus34 ok, SMP34 ok, BQT34 ok, W34ID ok"},
         LaidOut{"N10002", 23131, 17767, std::nullopt, std::nullopt, "1 0101101001011011 0100010101100111 1",
-                "H10306 ok, N10002 ok, Optus34 ok, SMP34 ok, BQT34 ok"},
+                "H10306 ok, N10002 ok, Optus34 ok, SMP34 ok, BQT34 ok, W34ID ok"},
         LaidOut{"Optus34", 603, 17767, std::nullopt, std::nullopt, "0 0100010101100111 0 0 0 0 0 01001011011 0",
-                "Optus34 ok, SMP34 ok, H10306 fail, N10002 fail, BQT34 fail"},
+                "Optus34 ok, SMP34 ok, H10306 fail, N10002 fail, BQT34 fail, W34ID fail"},
         LaidOut{"SMP34", 6747, 17767, 1, std::nullopt, "0 1101001011011 001 0100010101100111 0",
-                "Optus34 ok, SMP34 ok, H10306 fail, N10002 fail, BQT34 fail"},
+                "Optus34 ok, SMP34 ok, H10306 fail, N10002 fail, BQT34 fail, W34ID fail"},
         LaidOut{"BQT34", 91, 2311527, std::nullopt, std::nullopt, "0 01011011 001000110100010101100111 1",
-                "H10306 ok, N10002 ok, Optus34 ok, SMP34 ok, BQT34 ok"},
+                "H10306 ok, N10002 ok, Optus34 ok, SMP34 ok, BQT34 ok, W34ID ok"},
+        LaidOut{"W34ID", std::nullopt, 19088743, std::nullopt, std::nullopt, "0 00000001001000110100010101100111 1",
+                "H10306 ok, N10002 ok, Optus34 ok, SMP34 ok, BQT34 ok, W34ID ok"},
         LaidOut{"C1k35s", 2651, 214375, std::nullopt, std::nullopt, "0 0 101001011011 00110100010101100111 0",
                 "C1k35s ok"},
         LaidOut{"C15001", 91, 17767, std::nullopt, 900, "0 1110000100 01011011 0100010101100111 0",
-                "C15001 ok, S12906 fail, S12906b fail, Sie36 fail"},
+                "C15001 ok, ZK36a ok, S12906 fail, S12906b fail, Sie36 fail, ZK36 fail"},
         LaidOut{"S12906", 91, 2311527, 1, std::nullopt, "1 01011011 01 001000110100010101100111 1",
-                "S12906 ok, C15001 fail, S12906b fail, Sie36 fail"},
+                "S12906 ok, ZK36 ok, C15001 fail, S12906b fail, Sie36 fail, ZK36a fail"},
         LaidOut{"S12906b", 217, 2311527, std::nullopt, std::nullopt, "0 11011001 1 0 001000110100010101100111 0",
-                "C15001 ok, S12906b ok, S12906 fail, Sie36 fail"},
+                "C15001 ok, S12906b ok, ZK36a ok, S12906 fail, Sie36 fail, ZK36 fail"},
         LaidOut{"Sie36", 154203, 17767, std::nullopt, std::nullopt, "1 100101101001011011 0100010101100111 1",
-                "Sie36 ok, C15001 fail, S12906 fail, S12906b fail"},
+                "Sie36 ok, C15001 fail, S12906 fail, S12906b fail, ZK36 fail, ZK36a fail"},
+        LaidOut{"ZK36", 23131, 17767, std::nullopt, 1, "0 0101101001011011 0100010101100111 01 1",
+                "ZK36 ok, C15001 fail, S12906 fail, S12906b fail, Sie36 fail, ZK36a fail"},
+        LaidOut{"ZK36a", 154203, 17767, std::nullopt, std::nullopt, "1 100101101001011011 0100010101100111 0",
+                "C15001 ok, ZK36a ok, S12906 fail, S12906b fail, Sie36 fail, ZK36 fail"},
         LaidOut{"H10320", std::nullopt, 12345678, std::nullopt, std::nullopt, "1 00010010001101000101011001111000 1 1 0 0",
                 "H10320 ok, P10004 ok, H10302 fail, H10304 fail, HGen37 fail, MDI37 fail, C37 fail"},
         LaidOut{"H10302", std::nullopt, 19088743, std::nullopt, std::nullopt, "1 00000000001001000110100010101100111 1",
@@ -218,11 +239,15 @@ INSTANTIATE_TEST_SUITE_P(
         LaidOut{"BC40", 2651, 214375, std::nullopt, 5, "0000101 101001011011 0110100010101100111 0 1",
                 "Casi40 ok, Verkada40 ok, BC40 ok, P10001 fail"},
         LaidOut{"Defcon32", 23131, 214375, 1, std::nullopt, "0 0101101001011011 0001 00110100010101100111 0",
-                "Defcon32 ok"},
+                "Defcon32 ok, W42ID fail"},
+        LaidOut{"W42ID", std::nullopt, 19088743, std::nullopt, std::nullopt, "0 0000000000000001001000110100010101100111 1",
+                "W42ID ok, Defcon32 fail"},
         LaidOut{"H800002", 6747, 19088743, std::nullopt, std::nullopt, "0 01101001011011 000001001000110100010101100111 1",
                 "H800002 ok"},
         LaidOut{"C1k48s", 1727067, 2311527, std::nullopt, std::nullopt, "1 1 0110100101101001011011 01000110100010101100111 0",
                 "C1k48s ok"},
+        LaidOut{"ZK50", 23131, 19088743, std::nullopt, std::nullopt, "0 0101101001011011 00000001001000110100010101100111 0",
+                "ZK50 ok"},
         LaidOut{"WN55", 1727067, 19088743, std::nullopt, std::nullopt, "0 110100101101001011011 00000001001000110100010101100111 1",
                 "WN55 ok"},
         LaidOut{"Avig56", 678491, 19088743, std::nullopt, std::nullopt, "1 10100101101001011011 0000000001001000110100010101100111 1",
@@ -230,17 +255,19 @@ INSTANTIATE_TEST_SUITE_P(
         LaidOut{"IR56", 5921371, 19088743, std::nullopt, std::nullopt, "010110100101101001011011 00000001001000110100010101100111",
                 "IR56 ok, Avig56 fail"}));
 
-TEST(EveryFormat, TheTableHoldsEachOfProxmark3sFormatsOnce)
+// Proxmark3's formats in its table's order, each manual's layout after those
+// of its length.
+TEST(EveryFormat, TheTableHoldsEachFormatOnceByLength)
 {
-    const std::vector<std::string> proxmark3 = {
-        "H10301", "ind26",  "Tecom26", "ind27",   "indasc27", "Tecom27",   "2804W",    "ind29",   "ATSW30", "ADT31",
-        "HCP32",  "HPP32",  "Kastle",  "Kantech", "WIE32",    "D10202",    "H10306",   "N10002",  "Optus34", "SMP34",
-        "BQT34",  "C1k35s", "C15001",  "S12906",  "S12906b",  "Sie36",     "H10320",   "H10302",  "H10304", "P10004",
-        "HGen37", "MDI37",  "C37",     "BQT38",   "ISCS",     "PW39",      "P10001",   "Casi40",  "Verkada40", "BC40",
-        "Defcon32", "H800002", "C1k48s", "WN55",  "Avig56",   "IR56"};
+    const std::vector<std::string> expected = {
+        "H10301", "ind26", "Tecom26", "W26ID", "ind27", "indasc27", "Tecom27", "2804W", "ind29", "ATSW30", "ADT31",
+        "HCP32", "HPP32", "Kastle", "Kantech", "WIE32", "W32ID", "D10202", "H10306", "N10002", "Optus34", "SMP34",
+        "BQT34", "W34ID", "C1k35s", "C15001", "S12906", "S12906b", "Sie36", "ZK36", "ZK36a", "H10320", "H10302",
+        "H10304", "P10004", "HGen37", "MDI37", "C37", "BQT38", "ISCS", "PW39", "P10001", "Casi40", "Verkada40",
+        "BC40", "Defcon32", "W42ID", "H800002", "C1k48s", "ZK50", "WN55", "Avig56", "IR56"};
     std::vector<std::string> names;
     for (const TWiegandFormat& format : WiegandFormats) names.emplace_back(format.Name);
-    EXPECT_EQ(names, proxmark3);
+    EXPECT_EQ(names, expected);
 }
 
 class ParityFailure : public testing::TestWithParam<std::pair<std::string, std::vector<std::string>>> {};
@@ -251,11 +278,11 @@ TEST_P(ParityFailure, NamesTheFailingBitOfEveryFormatOfThatLength)
     EXPECT_EQ(decoding.Failures, GetParam().second);
 }
 
-// The three 26-bit formats share H10301's parity bits, so a frame fails in
-// all three alike.
+// The 26-bit formats share H10301's parity bits, so a frame fails in all
+// of them alike.
 std::vector<std::string> Every26BitFormat(const std::string& failure)
 {
-    return {"H10301:" + failure, "ind26:" + failure, "Tecom26:" + failure};
+    return {"H10301:" + failure, "ind26:" + failure, "Tecom26:" + failure, "W26ID:" + failure};
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -284,14 +311,14 @@ INSTANTIATE_TEST_SUITE_P(
         std::pair<std::string, std::vector<std::string>>{"0A72010B3/35",
                                                          {"C1k35s:第 0 位元的同位檢查不符 (奇同位,涵蓋第 1–34 位元)"}},
         std::pair<std::string, std::vector<std::string>>{
-            "5/4", {"沒有 4 位元的格式 (已知的長度:26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 42, 46, 48, 55, 56)"}}));
+            "5/4", {"沒有 4 位元的格式 (已知的長度:26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 42, 46, 48, 50, 55, 56)"}}));
 
 TEST(MatchedLine, SaysHowManyFormatsOfTheLengthMatched)
 {
     const TFrame frame = ReadFrame("584A2B941/37");
     EXPECT_EQ(MatchedLine(frame, DecodeFrame(frame)), "37 位元的格式有 7 種,1 種的同位檢查相符");
     const TFrame w26 = ReadFrame("2F623AE/26");
-    EXPECT_EQ(MatchedLine(w26, DecodeFrame(w26)), "26 位元的格式有 3 種,3 種的同位檢查相符");
+    EXPECT_EQ(MatchedLine(w26, DecodeFrame(w26)), "26 位元的格式有 4 種,4 種的同位檢查相符");
 }
 
 class OutOfRange : public testing::TestWithParam<std::tuple<std::string, TCardFields, std::string>> {};
