@@ -119,16 +119,19 @@ std::string FormatNames()
     return names;
 }
 
-TCommandResult Encode(const QStringList& operands)
+TCommandResult Encode(const TArguments& arguments)
 {
+    const QStringList& operands = arguments.Operands;
     const TWiegandFormat* format = FindWiegandFormat(operands[0].toStdString());
     if (!format) throw TCommandError("unknown format '" + operands[0].toStdString() + "': use " + FormatNames());
-    std::optional<std::uint64_t> facility;
-    if (operands.size() == 3) facility = DecimalOperand(operands[1]);
-    const std::uint64_t card = DecimalOperand(operands.back());
+    TCardFields fields;
+    if (operands.size() == 3) fields.Facility = DecimalOperand(operands[1]);
+    fields.Card = DecimalOperand(operands.back());
+    if (arguments.IssueLevel) fields.IssueLevel = DecimalOperand(*arguments.IssueLevel);
+    if (arguments.Oem) fields.Oem = DecimalOperand(*arguments.Oem);
     TFrame frame;
     try {
-        frame = EncodeFrame(*format, facility, card);
+        frame = EncodeFrame(*format, fields);
     } catch (const TFrameError& error) {
         throw TCommandError(error.what());
     }
@@ -230,7 +233,7 @@ TCommandResult Run(const TArguments& arguments)
 {
     switch (arguments.Command) {
     case TCommand::Decode: return Decode(arguments.Operands);
-    case TCommand::Encode: return Encode(arguments.Operands);
+    case TCommand::Encode: return Encode(arguments);
     case TCommand::Uhf: return ReadTags(arguments.Operands, arguments.Uhf);
     case TCommand::Match: return Match(arguments.Operands);
     case TCommand::Convert: break;

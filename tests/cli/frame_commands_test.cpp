@@ -96,6 +96,23 @@ TEST(EncodeCommand, WritesTheFrameInBinaryAndHex)
     EXPECT_EQ(tsv.Output.split('\n')[1], "C1k35s\t35\t10010100111001000000001000010110011\t4A72010B3");
 }
 
+TEST(EncodeCommand, IssueLevelAndOemCodeGoWhereTheFormatHasThem)
+{
+    // Kastle's fields laid out as Proxmark3's table places them; C15001
+    // takes OEM code 900 when none is given, as Proxmark3 does.
+    const QJsonObject kastle = Json(Convert({"--encode", "Kastle", "91", "17767", "--issue", "1", "--format", "json"})).object();
+    EXPECT_EQ(kastle["binary"].toString(), QString("0 1 00001 01011011 0100010101100111 0").remove(' '));
+    const QJsonObject keyscan = Json(Convert({"--encode", "C15001", "91", "17767", "--format", "json"})).object();
+    EXPECT_EQ(keyscan["binary"].toString(), QString("0 1110000100 01011011 0100010101100111 0").remove(' '));
+
+    const TRun noIssue = Convert({"--encode", "H10301", "1", "1", "--issue", "2"});
+    EXPECT_EQ(noIssue.ExitCode, 2);
+    EXPECT_EQ(noIssue.Errors, QString::fromUtf8("cardcode-convert: H10301 沒有發行次數\n"));
+    const TRun withDecode = Convert({"--decode", "2F623AE/26", "--oem", "1"});
+    EXPECT_EQ(withDecode.ExitCode, 2);
+    EXPECT_EQ(withDecode.Errors, "cardcode-convert: --issue and --oem go with --encode\n");
+}
+
 TEST(EncodeCommand, AValueOutOfRangeIsOneLineAndExitTwo)
 {
     const TRun run = Convert({"--encode", "H10301", "256", "1"});
