@@ -1144,6 +1144,22 @@ binary  %3
         <source>不符</source>
         <translation>fails</translation>
     </message>
+    <message>
+        <source>格式有發行次數時;空白為 0</source>
+        <translation>for formats with an issue level; empty for 0</translation>
+    </message>
+    <message>
+        <source>格式有 OEM 碼時;空白為格式慣用的值</source>
+        <translation>for formats with an OEM code; empty for the format's usual one</translation>
+    </message>
+    <message>
+        <source>發行次數</source>
+        <translation>Issue level</translation>
+    </message>
+    <message>
+        <source>OEM 碼</source>
+        <translation>OEM code</translation>
+    </message>
 </context>
 <context>
     <name>cardcode::TXlsxFile</name>

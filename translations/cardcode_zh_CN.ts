@@ -1145,6 +1145,22 @@ Qt %2</translation>
         <source>不符</source>
         <translation>不符</translation>
     </message>
+    <message>
+        <source>格式有發行次數時;空白為 0</source>
+        <translation>格式有发行次数时;空白为 0</translation>
+    </message>
+    <message>
+        <source>格式有 OEM 碼時;空白為格式慣用的值</source>
+        <translation>格式有 OEM 码时;空白为格式惯用的值</translation>
+    </message>
+    <message>
+        <source>發行次數</source>
+        <translation>发行次数</translation>
+    </message>
+    <message>
+        <source>OEM 碼</source>
+        <translation>OEM 码</translation>
+    </message>
 </context>
 <context>
     <name>cardcode::TXlsxFile</name>

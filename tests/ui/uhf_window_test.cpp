@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -185,6 +186,20 @@ TEST_F(UhfWindowTest, AFrameTypedListsEveryFormatOfItsLengthWithItsParityMark)
     TypeInto("ediFrame", QStringLiteral("2F623AE/26"));
     ASSERT_EQ(InUhf<QTableWidget>("tblFrames").rowCount(), 4);
     EXPECT_EQ(Cell("tblFrames", 0, "卡號 (card)"), "4567");
+}
+
+TEST_F(UhfWindowTest, EncodingTakesTheIssueLevelOfAFormatThatHasOne)
+{
+    QComboBox& format = InUhf<QComboBox>("cmbFormat");
+    format.setCurrentIndex(format.findText(QStringLiteral("Kastle"), Qt::MatchStartsWith));
+    TypeInto("ediFacility", QStringLiteral("91"), false);
+    TypeInto("ediIssueLevel", QStringLiteral("1"), false);
+    TypeInto("ediOem", QStringLiteral("7"), false);
+    TypeInto("ediCard", QStringLiteral("17767"));
+    // Kastle's fields laid out as Proxmark3's table places them; it has no
+    // OEM code, so the 7 typed is left out.
+    EXPECT_TRUE(InUhf<QLabel>("lblEncoded").text().startsWith(QString("0 1 00001 01011011 0100010101100111 0").remove(' ')))
+        << InUhf<QLabel>("lblEncoded").text().toStdString();
 }
 
 TEST_F(UhfWindowTest, TheFinderNamesTheTransformOrShowsBothNumbers)

@@ -236,6 +236,12 @@ QWidget* TUhfWindow::BuildFramesTab()
     m_facility->setObjectName(QStringLiteral("ediFacility"));
     m_card = new QLineEdit;
     m_card->setObjectName(QStringLiteral("ediCard"));
+    m_issueLevel = new QLineEdit;
+    m_issueLevel->setObjectName(QStringLiteral("ediIssueLevel"));
+    m_issueLevel->setPlaceholderText(tr("格式有發行次數時;空白為 0"));
+    m_oem = new QLineEdit;
+    m_oem->setObjectName(QStringLiteral("ediOem"));
+    m_oem->setPlaceholderText(tr("格式有 OEM 碼時;空白為格式慣用的值"));
     auto* encode = new QPushButton(tr("編碼"));
     encode->setObjectName(QStringLiteral("btnEncode"));
     connect(encode, &QPushButton::clicked, this, &TUhfWindow::EncodeFrameFields);
@@ -249,6 +255,8 @@ QWidget* TUhfWindow::BuildFramesTab()
     form->addRow(tr("格式"), m_format);
     form->addRow(tr("場碼"), m_facility);
     form->addRow(tr("卡號"), m_card);
+    form->addRow(tr("發行次數"), m_issueLevel);
+    form->addRow(tr("OEM 碼"), m_oem);
     form->addRow(encode, m_encoded);
 
     auto* tab = new QWidget;
@@ -473,8 +481,13 @@ void TUhfWindow::EncodeFrameFields()
         m_encoded->setText(tr("請輸入十進位的場碼和卡號"));
         return;
     }
+    // Fields the format does not have are left out, whatever was typed in
+    // them for another format.
+    TCardFields fields{format.Facility.Length > 0 ? facility : std::nullopt, *card, std::nullopt, std::nullopt};
+    if (format.IssueLevel.Length > 0) fields.IssueLevel = Decimal(m_issueLevel->text());
+    if (format.Oem.Length > 0) fields.Oem = Decimal(m_oem->text());
     try {
-        const TFrame frame = EncodeFrame(format, format.Facility.Length > 0 ? facility : std::nullopt, *card);
+        const TFrame frame = EncodeFrame(format, fields);
         m_encoded->setText(FromUtf8(FrameBinary(frame) + "\n" + FrameHexWithBits(frame)));
     } catch (const TFrameError& error) {
         m_encoded->setText(FromUtf8(error.what()));

@@ -86,6 +86,8 @@ private:
     QComboBox* m_format;
     QLineEdit* m_facility;
     QLineEdit* m_card;
+    QLineEdit* m_issueLevel;
+    QLineEdit* m_oem;
     QLabel* m_encoded;
     QLineEdit* m_first;
     QLineEdit* m_second;
