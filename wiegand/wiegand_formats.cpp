@@ -102,7 +102,8 @@ const std::vector<TWiegandFormat> WiegandFormats = {
     // Proxmark3's table, from cardinfo.barkweb.com.au. Parity: 0 odd over 1,3,4,6,7,9,10,12,13,15,16,18,19,21,22,24,25,27,28,30,31,33,34; 35 even over 1,2,4,5,7,8,10,11,13,14,16,17,19,20,22,23,25,26,28,29,31,32,34.
     {"Sie36", "", CARDCODE_TEXT("wiegand", "HID Siemens 36位元"), 36, {1, 18}, {19, 16}, {}, {}, {},
      {{0, true, 0x5B6DB6DB6}, {35, false, 0x6DB6DB6DA}}},
-    // ZKTeco's user manuals (SC800, RevFace15, G4L), pattern OFFFFFFFFFFFFFFFFCCCCCCCCCCCCCCCCMME. Parity: 0 odd over 1–17; 35 even over 18–34.
+    // ZKTeco's user manuals (SC800, RevFace15, G4L), pattern OFFFFFFFFFFFFFFFFCCCCCCCCCCCCCCCCMME; the HID 36-bit
+    // tags of Proxmark3 pull request 155 have the same bits. Parity: 0 odd over 1–17; 35 even over 18–34.
     {"ZK36", "", CARDCODE_TEXT("wiegand", "ZKTeco 韋根 36位元"), 36, {1, 16}, {17, 16}, {}, {33, 2}, {},
      {{0, true, 0x7FFFC0000}, {35, false, 0x3FFFE}}},
     // ZKTeco's user manuals (SC800, RevFace15, G4L), pattern EFFFFFFFFFFFFFFFFFFCCCCCCCCCCCCCCCCO. Parity: 0 even over 1–17; 35 odd over 18–34.

@@ -48,6 +48,9 @@ constexpr const char* Pm3Awid = "Proxmark3 tools/pm3_tests.sh, lf T55 awid 26: F
 constexpr const char* Pm3Pyramid = "Proxmark3 tools/pm3_tests.sh, lf T55 pyramid: FC 123, Card 11223, Wiegand 2f657ae";
 constexpr const char* Civintec = "Civintec CN56 reader manual, section 6.4 (its Wiegand26/32/34/42/50 examples)";
 constexpr const char* Sygonix = "Sygonix 1582020 keypad manual, Wiegand data output examples (codes 12345678 and 1234)";
+constexpr const char* Pm3Hid36 =
+    "Proxmark3 pull request 155 (HID 36-bit tags, FC 45072): its example bitstreams, ZKTeco's Wiegand36 layout";
+constexpr const char* Pm3H10304 = "Proxmark3 pull request 2751: H10304 fc 1234, cn 56789, raw 104d21bbaa";
 constexpr const char* Pm3Cheatsheet = "Proxmark3 cheatsheet: lf hid sim -r 200670012d beside wiegand encode --fc 56 --cn 150";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -60,6 +63,12 @@ INSTANTIATE_TEST_SUITE_P(
         VectorCase{"H10301", 123, 11223, "2F657AE/26", Pm3Pyramid},
         VectorCase{"H10301", 56, 150, "1 00111000 0000000010010110 1", Pm3Cheatsheet},
         VectorCase{"H10301", 56, 150, "270012D/26", Pm3Cheatsheet},
+        VectorCase{"ZK36", 45072, 23456, "1 1011000000010000 0101101110100000 00 1", Pm3Hid36},
+        VectorCase{"ZK36", 45072, 23489, "1 1011000000010000 0101101111000001 00 0", Pm3Hid36},
+        VectorCase{"ZK36", 45072, 23527, "1 1011000000010000 0101101111100111 00 1", Pm3Hid36},
+        VectorCase{"ZK36", 45072, 24836, "1 1011000000010000 0110000100000100 00 0", Pm3Hid36},
+        VectorCase{"H10304", 1234, 56789, "1 0000010011010010 0001101110111010101 0", Pm3H10304},
+        VectorCase{"H10304", 1234, 56789, "104D21BBAA/37", Pm3H10304},
         VectorCase{"W26ID", std::nullopt, 0xD41B81, "1 110101000001101110000001 0", Civintec},
         VectorCase{"H10301", 0xD4, 0x1B81, "1 11010100 0001101110000001 0", Civintec},
         VectorCase{"W32ID", std::nullopt, 0b001111110101010101010110010000, "1 001111110101010101010110010000 1", Civintec},
@@ -85,6 +94,25 @@ INSTANTIATE_TEST_SUITE_P(
         VectorCase{"C1k35s", 1337, 2137, "4A72010B3/35", Issue},
         VectorCase{"H10304", 22602, 89248, "584A2B940/37", Issue},
         VectorCase{"H10302", std::nullopt, 11850046624, "584A2B940/37", Issue}));
+
+// P10004's last five bits check the frame in a way no public table gives:
+// its cards decode, but encoding cannot write those bits. The frames and
+// numbers are those of Proxmark3 pull request 1559, which added the format.
+TEST(PublicFrame, P10004CardsOfProxmark3sPullRequestReadAsTheirNumbers)
+{
+    const std::vector<std::tuple<std::string, std::uint64_t, std::uint64_t>> cards = {
+        {"0 0110000111101 110001100001000010 11101", 3133, 202818},
+        {"0 1110101001100 011111010101010101 00100", 7500, 128341},
+        {"0 1110101001100 100100010111010110 10100", 7500, 148950}};
+    for (const auto& [frame, facility, card] : cards) {
+        bool found = false;
+        for (const TFrameReading& reading : DecodeFrame(ReadFrame(frame)).Readings) {
+            found |= reading.Format->Name == "P10004" && reading.ParityHolds && reading.Facility == facility &&
+                     reading.Card == card;
+        }
+        EXPECT_TRUE(found) << frame;
+    }
+}
 
 // Proxmark3's tools/pm3_tests.sh clones the raw HID credential
 // 01400076000c86 and expects its reader to name it Corporate 1000 48-bit:
