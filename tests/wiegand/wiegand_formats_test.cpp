@@ -48,6 +48,7 @@ constexpr const char* Pm3Awid = "Proxmark3 tools/pm3_tests.sh, lf T55 awid 26: F
 constexpr const char* Pm3Pyramid = "Proxmark3 tools/pm3_tests.sh, lf T55 pyramid: FC 123, Card 11223, Wiegand 2f657ae";
 constexpr const char* Civintec = "Civintec CN56 reader manual, section 6.4 (its Wiegand26/32/34/42/50 examples)";
 constexpr const char* Sygonix = "Sygonix 1582020 keypad manual, Wiegand data output examples (codes 12345678 and 1234)";
+constexpr const char* Monkeyboard = "monkeyboard Wiegand-Protocol-Library-for-Arduino issue 33: FC 21, CC 15890";
 constexpr const char* Pm3Hid36 =
     "Proxmark3 pull request 155 (HID 36-bit tags, FC 45072): its example bitstreams, ZKTeco's Wiegand36 layout";
 constexpr const char* Pm3H10304 = "Proxmark3 pull request 2751: H10304 fc 1234, cn 56789, raw 104d21bbaa";
@@ -63,6 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         VectorCase{"H10301", 123, 11223, "2F657AE/26", Pm3Pyramid},
         VectorCase{"H10301", 56, 150, "1 00111000 0000000010010110 1", Pm3Cheatsheet},
         VectorCase{"H10301", 56, 150, "270012D/26", Pm3Cheatsheet},
+        VectorCase{"H10301", 21, 15890, "1 00010101 0011111000010010 0", Monkeyboard},
         VectorCase{"ZK36", 45072, 23456, "1 1011000000010000 0101101110100000 00 1", Pm3Hid36},
         VectorCase{"ZK36", 45072, 23489, "1 1011000000010000 0101101111000001 00 0", Pm3Hid36},
         VectorCase{"ZK36", 45072, 23527, "1 1011000000010000 0101101111100111 00 1", Pm3Hid36},
