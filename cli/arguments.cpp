@@ -97,7 +97,9 @@ TArguments ParseArguments(const QStringList& commandLine)
     const QCommandLineOption invert(QStringLiteral("invert"));
     const QCommandLineOption dropPc(QStringLiteral("drop-pc"));
     const QCommandLineOption column(QStringLiteral("column"), {}, QStringLiteral("N|NAME"));
-    parser.addOptions({format, output, help, version, start, reverse, invert, dropPc, column});
+    const QCommandLineOption issue(QStringLiteral("issue"), {}, QStringLiteral("N"));
+    const QCommandLineOption oem(QStringLiteral("oem"), {}, QStringLiteral("N"));
+    parser.addOptions({format, output, help, version, start, reverse, invert, dropPc, column, issue, oem});
     for (const TCommandOption& command : CommandOptions) parser.addOption(QCommandLineOption(QLatin1String(command.Name)));
 
     if (!parser.parse(commandLine)) {
@@ -123,6 +125,12 @@ TArguments ParseArguments(const QStringList& commandLine)
     parsed.Uhf.Reverse = parser.isSet(reverse);
     parsed.Uhf.Invert = parser.isSet(invert);
     parsed.Uhf.DropPc = parser.isSet(dropPc);
+
+    if ((parser.isSet(issue) || parser.isSet(oem)) && parsed.Command != TCommand::Encode) {
+        throw TCommandError("--issue and --oem go with --encode");
+    }
+    if (parser.isSet(issue)) parsed.IssueLevel = parser.value(issue);
+    if (parser.isSet(oem)) parsed.Oem = parser.value(oem);
 
     if (parser.isSet(column)) {
         if (parsed.Command != TCommand::Convert) throw TCommandError("--column goes with lists of cards");

@@ -24,6 +24,9 @@ struct TArguments {
     QStringList Operands; // files (none, or "-": standard input); frames; FORMAT [FACILITY] CARD; two numbers
     TUhfOptions Uhf;
     std::optional<TColumnChoice> Column; // the lists' card column, when chosen
+    // --encode's issue level and OEM code, as typed, for formats that have them.
+    std::optional<QString> IssueLevel;
+    std::optional<QString> Oem;
     bool Help = false;
     bool Version = false;
 };
@@ -50,14 +53,16 @@ inline constexpr const char* Usage =
     "file error.\n"
     "\n"
     "       cardcode-convert --decode FRAME...\n"
-    "       cardcode-convert --encode FORMAT [FACILITY] CARD\n"
+    "       cardcode-convert --encode FORMAT [FACILITY] CARD [--issue N] [--oem N]\n"
     "       cardcode-convert --uhf [--start BYTE] [--reverse] [--invert] [--drop-pc] [FILE...]\n"
     "       cardcode-convert --match A B\n"
     "each with [--format csv|tsv|json|xlsx] [--output FILE].\n"
     "--decode reads Wiegand frames (binary digits, or hex with the bit count: 2F623AE/26)\n"
-    "in every format whose parity holds; exit 1 when a frame has no reading.\n"
-    "--encode writes the frame of FORMAT (H10301 or W26, H10306 or W34, C1k35s, H10302,\n"
-    "H10304, C1k48s); exit 2 for a value out of range.\n"
+    "in every format of its length, those whose parity holds first, each marked ok or\n"
+    "fail; exit 1 when no format's parity holds.\n"
+    "--encode writes the frame of FORMAT (H10301 or W26, H10306 or W34, any name of\n"
+    "Proxmark3's format table, W26ID, W34ID, ZK36...), with the issue level and OEM\n"
+    "code of formats that have them; exit 2 for a value out of range.\n"
     "--uhf reads one UHF tag (EPC hex) a line and gives what W26 and W34 readers send:\n"
     "the last 3 and 4 bytes, or from byte BYTE on, counted from 1 (the EPC's first\n"
     "byte); --reverse takes them last byte first, --invert inverts every bit,\n"

@@ -28,10 +28,21 @@ struct TCommandResult {
     bool Complete = true;
 };
 
+std::string OptionalNumber(const std::optional<std::uint64_t>& value)
+{
+    return value ? std::to_string(*value) : "";
+}
+
+std::optional<std::int64_t> JsonNumber(const std::optional<std::uint64_t>& value)
+{
+    return value ? std::optional<std::int64_t>(static_cast<std::int64_t>(*value)) : std::nullopt;
+}
+
 TCommandResult Decode(const QStringList& frames)
 {
     TCommandResult result{{{OperatorText("cli", "輸入 (input)"), OperatorText("cli", "位元數 (bits)"), OperatorText("cli", "16進位 (hex)"), OperatorText("cli", "格式 (format)"), OperatorText("cli", "場碼 (facility)"),
-                            OperatorText("cli", "卡號 (card)"), OperatorText("cli", "問題 (problem)")},
+                            OperatorText("cli", "卡號 (card)"), OperatorText("cli", "發行次數 (issue)"), OperatorText("cli", "OEM 碼 (oem)"),
+                            OperatorText("cli", "同位檢查 (parity)"), OperatorText("cli", "問題 (problem)")},
                            {}},
                           {},
                           true};
@@ -56,21 +67,30 @@ TCommandResult Decode(const QStringList& frames)
         json.Key("hex").StringOrNull(hex);
         json.Key("readings").BeginArray();
         for (const TFrameReading& reading : decoding.Readings) {
-            const std::string facility = reading.Facility ? std::to_string(*reading.Facility) : "";
-            result.Table.Rows.push_back(
-                {text, bits, hex, std::string(reading.Format->Name), facility, std::to_string(reading.Card), ""});
+            // Programs read "ok" and "fail" in every language.
+            const std::string parity = reading.ParityHolds ? "ok" : "fail";
+            result.Table.Rows.push_back({text, bits, hex, std::string(reading.Format->Name), OptionalNumber(reading.Facility),
+                                         std::to_string(reading.Card), OptionalNumber(reading.IssueLevel),
+                                         OptionalNumber(reading.Oem), parity, reading.Failure});
             json.BeginObject().Key("format").String(reading.Format->Name);
-            json.Key("facility").NumberOrNull(reading.Facility ? std::optional<std::int64_t>(*reading.Facility)
-                                                               : std::nullopt);
-            json.Key("card").Number(static_cast<std::int64_t>(reading.Card)).EndObject();
+            json.Key("facility").NumberOrNull(JsonNumber(reading.Facility));
+            json.Key("card").Number(static_cast<std::int64_t>(reading.Card));
+            json.Key("issueLevel").NumberOrNull(JsonNumber(reading.IssueLevel));
+            json.Key("oem").NumberOrNull(JsonNumber(reading.Oem));
+            json.Key("parity").String(parity);
+            json.Key("failure").StringOrNull(reading.Failure).EndObject();
         }
         json.EndArray().Key("failures").BeginArray();
         for (const std::string& failure : decoding.Failures) {
-            result.Table.Rows.push_back({text, bits, hex, "", "", "", failure});
+            // A failing reading has its row already.
+            if (decoding.Readings.empty()) result.Table.Rows.push_back({text, bits, hex, "", "", "", "", "", "", failure});
             json.String(failure);
         }
-        json.EndArray().EndObject();
-        result.Complete = result.Complete && !decoding.Readings.empty();
+        json.EndArray();
+        json.Key("matched").Number(static_cast<std::int64_t>(decoding.Matched()));
+        json.Key("summary").StringOrNull(frame && !decoding.Readings.empty() ? MatchedLine(*frame, decoding) : "");
+        json.EndObject();
+        result.Complete = result.Complete && decoding.Matched() > 0;
     }
     json.EndArray();
     result.Json += '\n';
@@ -99,16 +119,19 @@ std::string FormatNames()
     return names;
 }
 
-TCommandResult Encode(const QStringList& operands)
+TCommandResult Encode(const TArguments& arguments)
 {
+    const QStringList& operands = arguments.Operands;
     const TWiegandFormat* format = FindWiegandFormat(operands[0].toStdString());
     if (!format) throw TCommandError("unknown format '" + operands[0].toStdString() + "': use " + FormatNames());
-    std::optional<std::uint64_t> facility;
-    if (operands.size() == 3) facility = DecimalOperand(operands[1]);
-    const std::uint64_t card = DecimalOperand(operands.back());
+    TCardFields fields;
+    if (operands.size() == 3) fields.Facility = DecimalOperand(operands[1]);
+    fields.Card = DecimalOperand(operands.back());
+    if (arguments.IssueLevel) fields.IssueLevel = DecimalOperand(*arguments.IssueLevel);
+    if (arguments.Oem) fields.Oem = DecimalOperand(*arguments.Oem);
     TFrame frame;
     try {
-        frame = EncodeFrame(*format, facility, card);
+        frame = EncodeFrame(*format, fields);
     } catch (const TFrameError& error) {
         throw TCommandError(error.what());
     }
@@ -210,7 +233,7 @@ TCommandResult Run(const TArguments& arguments)
 {
     switch (arguments.Command) {
     case TCommand::Decode: return Decode(arguments.Operands);
-    case TCommand::Encode: return Encode(arguments.Operands);
+    case TCommand::Encode: return Encode(arguments);
     case TCommand::Uhf: return ReadTags(arguments.Operands, arguments.Uhf);
     case TCommand::Match: return Match(arguments.Operands);
     case TCommand::Convert: break;

@@ -92,13 +92,25 @@ TSide FrameSide(std::string_view text)
     const TFrame frame = ReadFrame(text);
     TSide side{{std::string(text), Filled(OperatorText("match", "%1位元韋根框"), {std::to_string(frame.Bits)}), FrameHex(frame), FrameBinary(frame)}, {}};
     const TFrameDecoding decoding = DecodeFrame(frame);
+    bool read = false;
     for (const TFrameReading& reading : decoding.Readings) {
+        // A format without parity bits reads any frame of its length: its
+        // reading links nothing.
+        if (!reading.ParityHolds || reading.Format->Parity.empty()) continue;
+        read = true;
         const int cardBits = reading.Format->Card.Length;
         const int bits = reading.Format->Facility.Length + cardBits;
-        side.Views.push_back({reading.Facility.value_or(0) << cardBits | reading.Card, bits, true, "frame",
+        const std::uint64_t value = reading.Facility.value_or(0) << cardBits | reading.Card;
+        // Formats that cut the same bits differently (H10301, ind26, Tecom26)
+        // link the same number: the first names it.
+        if (std::any_of(side.Views.begin(), side.Views.end(),
+                        [&](const auto& view) { return view.Value == value && view.Bits == bits; })) {
+            continue;
+        }
+        side.Views.push_back({value, bits, true, "frame",
                               Filled(OperatorText("match", "讀的是%1韋根框裡的場碼和卡號"), {std::string(reading.Format->Name)})});
     }
-    if (decoding.Readings.empty() && frame.Bits > 2) {
+    if (!read && frame.Bits > 2) {
         side.Views.push_back({frame.Value >> 1 & Mask(frame.Bits - 2), frame.Bits - 2, true, "frame",
                               OperatorText("match", "讀的是韋根框頭尾同位位元之間的資料位元")});
     }

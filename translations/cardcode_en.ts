@@ -1062,10 +1062,6 @@ Qt %2</translation>
         <translation>Card number</translation>
     </message>
     <message>
-        <source>解碼:每種位數相同、同位檢查相符的格式都列出</source>
-        <translation>Decode: every format of that bit count whose parity holds</translation>
-    </message>
-    <message>
         <source>讀卡機、標籤或卡片上的號碼</source>
         <translation>The number on the reader, the tag or the card</translation>
     </message>
@@ -1165,6 +1161,42 @@ binary  %3
             <numerusform>Export all %n tags (every column)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>解碼:位數相同的每種格式都列出,同位檢查相符的在前</source>
+        <translation>Decode: every format of that bit count, those whose parity holds first</translation>
+    </message>
+    <message>
+        <source>發行次數 (issue)</source>
+        <translation>Issue level</translation>
+    </message>
+    <message>
+        <source>OEM 碼 (oem)</source>
+        <translation>OEM code</translation>
+    </message>
+    <message>
+        <source>問題 (problem)</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>不符</source>
+        <translation>fails</translation>
+    </message>
+    <message>
+        <source>格式有發行次數時;空白為 0</source>
+        <translation>for formats with an issue level; empty for 0</translation>
+    </message>
+    <message>
+        <source>格式有 OEM 碼時;空白為格式慣用的值</source>
+        <translation>for formats with an OEM code; empty for the format&apos;s usual one</translation>
+    </message>
+    <message>
+        <source>發行次數</source>
+        <translation>Issue level</translation>
+    </message>
+    <message>
+        <source>OEM 碼</source>
+        <translation>OEM code</translation>
+    </message>
 </context>
 <context>
     <name>cardcode::TXlsxFile</name>
@@ -1222,6 +1254,18 @@ binary  %3
     <message>
         <source>找不到能把第一個號碼變成第二個的轉換</source>
         <translation>no transform takes the first number to the second</translation>
+    </message>
+    <message>
+        <source>發行次數 (issue)</source>
+        <translation>Issue level</translation>
+    </message>
+    <message>
+        <source>OEM 碼 (oem)</source>
+        <translation>OEM code</translation>
+    </message>
+    <message>
+        <source>同位檢查 (parity)</source>
+        <translation>Parity</translation>
     </message>
 </context>
 <context>
@@ -1521,6 +1565,230 @@ binary  %3
     <message>
         <source>沒有 %1 位元的格式 (已知的長度:%2)</source>
         <translation>no format of %1 bits (known lengths: %2)</translation>
+    </message>
+    <message>
+        <source>Indala 26位元</source>
+        <translation>Indala 26-bit</translation>
+    </message>
+    <message>
+        <source>Tecom 26位元</source>
+        <translation>Tecom 26-bit</translation>
+    </message>
+    <message>
+        <source>Indala 27位元</source>
+        <translation>Indala 27-bit</translation>
+    </message>
+    <message>
+        <source>Indala ASC 27位元</source>
+        <translation>Indala ASC 27-bit</translation>
+    </message>
+    <message>
+        <source>Tecom 27位元</source>
+        <translation>Tecom 27-bit</translation>
+    </message>
+    <message>
+        <source>2804 韋根 28位元</source>
+        <translation>2804 Wiegand 28-bit</translation>
+    </message>
+    <message>
+        <source>Indala 29位元</source>
+        <translation>Indala 29-bit</translation>
+    </message>
+    <message>
+        <source>ATS 韋根 30位元</source>
+        <translation>ATS Wiegand 30-bit</translation>
+    </message>
+    <message>
+        <source>HID ADT 31位元</source>
+        <translation>HID ADT 31-bit</translation>
+    </message>
+    <message>
+        <source>HID Check Point 32位元</source>
+        <translation>HID Check Point 32-bit</translation>
+    </message>
+    <message>
+        <source>HID Hewlett-Packard 32位元</source>
+        <translation>HID Hewlett-Packard 32-bit</translation>
+    </message>
+    <message>
+        <source>Kastle 32位元</source>
+        <translation>Kastle 32-bit</translation>
+    </message>
+    <message>
+        <source>Indala/Kantech KFS 32位元</source>
+        <translation>Indala/Kantech KFS 32-bit</translation>
+    </message>
+    <message>
+        <source>韋根 32位元</source>
+        <translation>Wiegand 32-bit</translation>
+    </message>
+    <message>
+        <source>HID D10202 33位元</source>
+        <translation>HID D10202 33-bit</translation>
+    </message>
+    <message>
+        <source>Honeywell/Northern N10002 34位元</source>
+        <translation>Honeywell/Northern N10002 34-bit</translation>
+    </message>
+    <message>
+        <source>Indala Optus 34位元</source>
+        <translation>Indala Optus 34-bit</translation>
+    </message>
+    <message>
+        <source>Cardkey Smartpass 34位元</source>
+        <translation>Cardkey Smartpass 34-bit</translation>
+    </message>
+    <message>
+        <source>BQT 34位元</source>
+        <translation>BQT 34-bit</translation>
+    </message>
+    <message>
+        <source>HID KeyScan 36位元</source>
+        <translation>HID KeyScan 36-bit</translation>
+    </message>
+    <message>
+        <source>HID Simplex 36位元</source>
+        <translation>HID Simplex 36-bit</translation>
+    </message>
+    <message>
+        <source>HID Simplex Grinnell 36位元</source>
+        <translation>HID Simplex Grinnell 36-bit</translation>
+    </message>
+    <message>
+        <source>HID Siemens 36位元</source>
+        <translation>HID Siemens 36-bit</translation>
+    </message>
+    <message>
+        <source>HID H10320 37位元</source>
+        <translation>HID H10320 37-bit</translation>
+    </message>
+    <message>
+        <source>HID P10004 PCSC 37位元</source>
+        <translation>HID P10004 PCSC 37-bit</translation>
+    </message>
+    <message>
+        <source>HID 通用 37位元</source>
+        <translation>HID Generic 37-bit</translation>
+    </message>
+    <message>
+        <source>PointGuard MDI 37位元</source>
+        <translation>PointGuard MDI 37-bit</translation>
+    </message>
+    <message>
+        <source>Cansec C37 37位元</source>
+        <translation>Cansec C37 37-bit</translation>
+    </message>
+    <message>
+        <source>BQT 38位元</source>
+        <translation>BQT 38-bit</translation>
+    </message>
+    <message>
+        <source>ISCS 38位元</source>
+        <translation>ISCS 38-bit</translation>
+    </message>
+    <message>
+        <source>Pyramid 39位元</source>
+        <translation>Pyramid 39-bit</translation>
+    </message>
+    <message>
+        <source>HID P10001 Honeywell 40位元</source>
+        <translation>HID P10001 Honeywell 40-bit</translation>
+    </message>
+    <message>
+        <source>Casi-Rusco 40位元</source>
+        <translation>Casi-Rusco 40-bit</translation>
+    </message>
+    <message>
+        <source>Verkada 40位元</source>
+        <translation>Verkada 40-bit</translation>
+    </message>
+    <message>
+        <source>Bundy 打卡鐘 40位元</source>
+        <translation>Bundy TimeClock 40-bit</translation>
+    </message>
+    <message>
+        <source>Defcon RFCTF 自訂 42位元</source>
+        <translation>Custom Defcon RFCTF 42-bit</translation>
+    </message>
+    <message>
+        <source>HID H800002 46位元</source>
+        <translation>HID H800002 46-bit</translation>
+    </message>
+    <message>
+        <source>WatchNET 55位元</source>
+        <translation>WatchNET 55-bit</translation>
+    </message>
+    <message>
+        <source>Avigilon 56位元</source>
+        <translation>Avigilon 56-bit</translation>
+    </message>
+    <message>
+        <source>Inner Range 56位元</source>
+        <translation>Inner Range 56-bit</translation>
+    </message>
+    <message>
+        <source>第 %1 位元</source>
+        <translation>bit %1</translation>
+    </message>
+    <message>
+        <source>%1應為 %2</source>
+        <translation>%1 should be %2</translation>
+    </message>
+    <message>
+        <source>卡號的%1不全是 0 到 9 的數字</source>
+        <translation>the card number&apos;s %1 are not all digits 0 to 9</translation>
+    </message>
+    <message>
+        <source>發行次數 %1 超出 %2 的範圍:0 到 %3</source>
+        <translation>issue level %1 is out of the range of %2: 0 to %3</translation>
+    </message>
+    <message>
+        <source>%1 沒有發行次數</source>
+        <translation>%1 has no issue level</translation>
+    </message>
+    <message>
+        <source>OEM 碼 %1 超出 %2 的範圍:0 到 %3</source>
+        <translation>OEM code %1 is out of the range of %2: 0 to %3</translation>
+    </message>
+    <message>
+        <source>%1 沒有 OEM 碼</source>
+        <translation>%1 has no OEM code</translation>
+    </message>
+    <message>
+        <source>%1 的%2固定為 %3 (十進位 %4)</source>
+        <translation>%1 always has %3 in %2 (decimal %4)</translation>
+    </message>
+    <message>
+        <source>%1 位元的格式有 %2 種,%3 種的同位檢查相符</source>
+        <translation>%2 formats of %1 bits, parity holds in %3</translation>
+    </message>
+    <message>
+        <source>韋根 26位元,24 位元卡號</source>
+        <translation>Wiegand 26-bit, 24-bit card number</translation>
+    </message>
+    <message>
+        <source>韋根 32位元,30 位元卡號</source>
+        <translation>Wiegand 32-bit, 30-bit card number</translation>
+    </message>
+    <message>
+        <source>韋根 34位元,32 位元卡號</source>
+        <translation>Wiegand 34-bit, 32-bit card number</translation>
+    </message>
+    <message>
+        <source>ZKTeco 韋根 36位元</source>
+        <translation>ZKTeco Wiegand 36-bit</translation>
+    </message>
+    <message>
+        <source>ZKTeco 韋根 36位元 (36a)</source>
+        <translation>ZKTeco Wiegand 36-bit (36a)</translation>
+    </message>
+    <message>
+        <source>韋根 42位元,40 位元卡號</source>
+        <translation>Wiegand 42-bit, 40-bit card number</translation>
+    </message>
+    <message>
+        <source>ZKTeco 韋根 50位元</source>
+        <translation>ZKTeco Wiegand 50-bit</translation>
     </message>
 </context>
 </TS>

@@ -1056,10 +1056,6 @@ Qt %2</translation>
         <translation>卡号</translation>
     </message>
     <message>
-        <source>解碼:每種位數相同、同位檢查相符的格式都列出</source>
-        <translation>解码:列出位数相同、校验位相符的所有格式</translation>
-    </message>
-    <message>
         <source>讀卡機、標籤或卡片上的號碼</source>
         <translation>读卡器、标签或卡片上的号码</translation>
     </message>
@@ -1157,6 +1153,42 @@ Qt %2</translation>
             <numerusform>导出全部 %n 个标签 (所有列)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>解碼:位數相同的每種格式都列出,同位檢查相符的在前</source>
+        <translation>解码:位数相同的每种格式都列出,奇偶校验相符的在前</translation>
+    </message>
+    <message>
+        <source>發行次數 (issue)</source>
+        <translation>发行次数 (issue)</translation>
+    </message>
+    <message>
+        <source>OEM 碼 (oem)</source>
+        <translation>OEM 码 (oem)</translation>
+    </message>
+    <message>
+        <source>問題 (problem)</source>
+        <translation>问题 (problem)</translation>
+    </message>
+    <message>
+        <source>不符</source>
+        <translation>不符</translation>
+    </message>
+    <message>
+        <source>格式有發行次數時;空白為 0</source>
+        <translation>格式有发行次数时;空白为 0</translation>
+    </message>
+    <message>
+        <source>格式有 OEM 碼時;空白為格式慣用的值</source>
+        <translation>格式有 OEM 码时;空白为格式惯用的值</translation>
+    </message>
+    <message>
+        <source>發行次數</source>
+        <translation>发行次数</translation>
+    </message>
+    <message>
+        <source>OEM 碼</source>
+        <translation>OEM 码</translation>
+    </message>
 </context>
 <context>
     <name>cardcode::TXlsxFile</name>
@@ -1214,6 +1246,18 @@ Qt %2</translation>
     <message>
         <source>找不到能把第一個號碼變成第二個的轉換</source>
         <translation>找不到能把第一个号码变成第二个的转换</translation>
+    </message>
+    <message>
+        <source>發行次數 (issue)</source>
+        <translation>发行次数 (issue)</translation>
+    </message>
+    <message>
+        <source>OEM 碼 (oem)</source>
+        <translation>OEM 码 (oem)</translation>
+    </message>
+    <message>
+        <source>同位檢查 (parity)</source>
+        <translation>奇偶校验 (parity)</translation>
     </message>
 </context>
 <context>
@@ -1513,6 +1557,230 @@ Qt %2</translation>
     <message>
         <source>沒有 %1 位元的格式 (已知的長度:%2)</source>
         <translation>没有 %1 位的格式 (已知的长度:%2)</translation>
+    </message>
+    <message>
+        <source>Indala 26位元</source>
+        <translation>Indala 26位</translation>
+    </message>
+    <message>
+        <source>Tecom 26位元</source>
+        <translation>Tecom 26位</translation>
+    </message>
+    <message>
+        <source>Indala 27位元</source>
+        <translation>Indala 27位</translation>
+    </message>
+    <message>
+        <source>Indala ASC 27位元</source>
+        <translation>Indala ASC 27位</translation>
+    </message>
+    <message>
+        <source>Tecom 27位元</source>
+        <translation>Tecom 27位</translation>
+    </message>
+    <message>
+        <source>2804 韋根 28位元</source>
+        <translation>2804 韦根 28位</translation>
+    </message>
+    <message>
+        <source>Indala 29位元</source>
+        <translation>Indala 29位</translation>
+    </message>
+    <message>
+        <source>ATS 韋根 30位元</source>
+        <translation>ATS 韦根 30位</translation>
+    </message>
+    <message>
+        <source>HID ADT 31位元</source>
+        <translation>HID ADT 31位</translation>
+    </message>
+    <message>
+        <source>HID Check Point 32位元</source>
+        <translation>HID Check Point 32位</translation>
+    </message>
+    <message>
+        <source>HID Hewlett-Packard 32位元</source>
+        <translation>HID Hewlett-Packard 32位</translation>
+    </message>
+    <message>
+        <source>Kastle 32位元</source>
+        <translation>Kastle 32位</translation>
+    </message>
+    <message>
+        <source>Indala/Kantech KFS 32位元</source>
+        <translation>Indala/Kantech KFS 32位</translation>
+    </message>
+    <message>
+        <source>韋根 32位元</source>
+        <translation>韦根 32位</translation>
+    </message>
+    <message>
+        <source>HID D10202 33位元</source>
+        <translation>HID D10202 33位</translation>
+    </message>
+    <message>
+        <source>Honeywell/Northern N10002 34位元</source>
+        <translation>Honeywell/Northern N10002 34位</translation>
+    </message>
+    <message>
+        <source>Indala Optus 34位元</source>
+        <translation>Indala Optus 34位</translation>
+    </message>
+    <message>
+        <source>Cardkey Smartpass 34位元</source>
+        <translation>Cardkey Smartpass 34位</translation>
+    </message>
+    <message>
+        <source>BQT 34位元</source>
+        <translation>BQT 34位</translation>
+    </message>
+    <message>
+        <source>HID KeyScan 36位元</source>
+        <translation>HID KeyScan 36位</translation>
+    </message>
+    <message>
+        <source>HID Simplex 36位元</source>
+        <translation>HID Simplex 36位</translation>
+    </message>
+    <message>
+        <source>HID Simplex Grinnell 36位元</source>
+        <translation>HID Simplex Grinnell 36位</translation>
+    </message>
+    <message>
+        <source>HID Siemens 36位元</source>
+        <translation>HID Siemens 36位</translation>
+    </message>
+    <message>
+        <source>HID H10320 37位元</source>
+        <translation>HID H10320 37位</translation>
+    </message>
+    <message>
+        <source>HID P10004 PCSC 37位元</source>
+        <translation>HID P10004 PCSC 37位</translation>
+    </message>
+    <message>
+        <source>HID 通用 37位元</source>
+        <translation>HID 通用 37位</translation>
+    </message>
+    <message>
+        <source>PointGuard MDI 37位元</source>
+        <translation>PointGuard MDI 37位</translation>
+    </message>
+    <message>
+        <source>Cansec C37 37位元</source>
+        <translation>Cansec C37 37位</translation>
+    </message>
+    <message>
+        <source>BQT 38位元</source>
+        <translation>BQT 38位</translation>
+    </message>
+    <message>
+        <source>ISCS 38位元</source>
+        <translation>ISCS 38位</translation>
+    </message>
+    <message>
+        <source>Pyramid 39位元</source>
+        <translation>Pyramid 39位</translation>
+    </message>
+    <message>
+        <source>HID P10001 Honeywell 40位元</source>
+        <translation>HID P10001 Honeywell 40位</translation>
+    </message>
+    <message>
+        <source>Casi-Rusco 40位元</source>
+        <translation>Casi-Rusco 40位</translation>
+    </message>
+    <message>
+        <source>Verkada 40位元</source>
+        <translation>Verkada 40位</translation>
+    </message>
+    <message>
+        <source>Bundy 打卡鐘 40位元</source>
+        <translation>Bundy 打卡钟 40位</translation>
+    </message>
+    <message>
+        <source>Defcon RFCTF 自訂 42位元</source>
+        <translation>Defcon RFCTF 自定义 42位</translation>
+    </message>
+    <message>
+        <source>HID H800002 46位元</source>
+        <translation>HID H800002 46位</translation>
+    </message>
+    <message>
+        <source>WatchNET 55位元</source>
+        <translation>WatchNET 55位</translation>
+    </message>
+    <message>
+        <source>Avigilon 56位元</source>
+        <translation>Avigilon 56位</translation>
+    </message>
+    <message>
+        <source>Inner Range 56位元</source>
+        <translation>Inner Range 56位</translation>
+    </message>
+    <message>
+        <source>第 %1 位元</source>
+        <translation>第 %1 位</translation>
+    </message>
+    <message>
+        <source>%1應為 %2</source>
+        <translation>%1应为 %2</translation>
+    </message>
+    <message>
+        <source>卡號的%1不全是 0 到 9 的數字</source>
+        <translation>卡号的%1不全是 0 到 9 的数字</translation>
+    </message>
+    <message>
+        <source>發行次數 %1 超出 %2 的範圍:0 到 %3</source>
+        <translation>发行次数 %1 超出 %2 的范围:0 到 %3</translation>
+    </message>
+    <message>
+        <source>%1 沒有發行次數</source>
+        <translation>%1 没有发行次数</translation>
+    </message>
+    <message>
+        <source>OEM 碼 %1 超出 %2 的範圍:0 到 %3</source>
+        <translation>OEM 码 %1 超出 %2 的范围:0 到 %3</translation>
+    </message>
+    <message>
+        <source>%1 沒有 OEM 碼</source>
+        <translation>%1 没有 OEM 码</translation>
+    </message>
+    <message>
+        <source>%1 的%2固定為 %3 (十進位 %4)</source>
+        <translation>%1 的%2固定为 %3 (十进制 %4)</translation>
+    </message>
+    <message>
+        <source>%1 位元的格式有 %2 種,%3 種的同位檢查相符</source>
+        <translation>%1 位的格式有 %2 种,%3 种的奇偶校验相符</translation>
+    </message>
+    <message>
+        <source>韋根 26位元,24 位元卡號</source>
+        <translation>韦根 26位,24 位卡号</translation>
+    </message>
+    <message>
+        <source>韋根 32位元,30 位元卡號</source>
+        <translation>韦根 32位,30 位卡号</translation>
+    </message>
+    <message>
+        <source>韋根 34位元,32 位元卡號</source>
+        <translation>韦根 34位,32 位卡号</translation>
+    </message>
+    <message>
+        <source>ZKTeco 韋根 36位元</source>
+        <translation>ZKTeco 韦根 36位</translation>
+    </message>
+    <message>
+        <source>ZKTeco 韋根 36位元 (36a)</source>
+        <translation>ZKTeco 韦根 36位 (36a)</translation>
+    </message>
+    <message>
+        <source>韋根 42位元,40 位元卡號</source>
+        <translation>韦根 42位,40 位卡号</translation>
+    </message>
+    <message>
+        <source>ZKTeco 韋根 50位元</source>
+        <translation>ZKTeco 韦根 50位</translation>
     </message>
 </context>
 </TS>

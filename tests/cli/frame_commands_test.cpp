@@ -16,7 +16,17 @@ QJsonDocument Json(const TRun& run) { return QJsonDocument::fromJson(run.Output)
 // this EPC on a reader sending bytes 5 to 8 gave 604701184.
 constexpr const char* PublicEpc = "E2004125240B02000430EAF9";
 
-TEST(DecodeCommand, ListsEveryReadingWithANullFacilityWhereAFormatHasNone)
+// "H10302 ok, H10304 ok, …": each reading of a decoded frame with its mark.
+QString Marks(const QJsonObject& frame)
+{
+    QStringList marks;
+    for (const QJsonValue reading : frame["readings"].toArray()) {
+        marks << reading.toObject()["format"].toString() + " " + reading.toObject()["parity"].toString();
+    }
+    return marks.join(", ");
+}
+
+TEST(DecodeCommand, ListsEveryFormatOfTheLengthWithItsParityMarkAndANullFacilityWhereAFormatHasNone)
 {
     const TRun run = Convert({"--decode", "584A2B940/37", "--format", "json"});
     ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
@@ -26,24 +36,48 @@ TEST(DecodeCommand, ListsEveryReadingWithANullFacilityWhereAFormatHasNone)
     EXPECT_EQ(frame["input"].toString(), "584A2B940/37");
     EXPECT_EQ(frame["bits"].toInt(), 37);
     EXPECT_EQ(frame["hex"].toString(), "584A2B940");
+    EXPECT_EQ(Marks(frame), "H10302 ok, H10304 ok, P10004 ok, MDI37 ok, H10320 fail, HGen37 fail, C37 fail");
+    EXPECT_EQ(frame["matched"].toInt(), 4);
+    EXPECT_EQ(frame["summary"].toString(), QString::fromUtf8("37 位元的格式有 7 種,4 種的同位檢查相符"));
     const QJsonArray readings = frame["readings"].toArray();
-    ASSERT_EQ(readings.size(), 2);
-    EXPECT_EQ(readings[0].toObject()["format"].toString(), "H10302");
     EXPECT_TRUE(readings[0].toObject()["facility"].isNull());
     EXPECT_EQ(readings[0].toObject()["card"].toVariant().toLongLong(), 11850046624);
-    EXPECT_EQ(readings[1].toObject()["format"].toString(), "H10304");
+    EXPECT_TRUE(readings[0].toObject()["failure"].isNull());
     EXPECT_EQ(readings[1].toObject()["facility"].toInt(), 22602);
     EXPECT_EQ(readings[1].toObject()["card"].toInt(), 89248);
+    EXPECT_EQ(readings[6].toObject()["oem"].toInt(), 44);
+    EXPECT_EQ(readings[6].toObject()["failure"].toString(), QString::fromUtf8("第 1–7 位元應為 0101000"));
 }
 
-TEST(DecodeCommand, AFrameWithoutAReadingSaysWhichParityBitFailsAndExitsOne)
+TEST(DecodeCommand, A34BitFrameListsTheSixFormatsInJsonAndCsv)
+{
+    // SMP34's fields (6747, issue level 1, 17767), which H10306's parity bits
+    // do not hold.
+    const char* smp34 = "0 1101001011011 001 0100010101100111 0";
+    const QJsonObject frame = Json(Convert({"--decode", smp34, "--format", "json"})).array()[0].toObject();
+    EXPECT_EQ(Marks(frame), "Optus34 ok, SMP34 ok, H10306 fail, N10002 fail, BQT34 fail, W34ID fail");
+    EXPECT_EQ(frame["readings"].toArray()[1].toObject()["issueLevel"].toInt(), 1);
+    EXPECT_EQ(frame["readings"].toArray()[2].toObject()["failure"].toString(),
+              QString::fromUtf8("第 0 位元的同位檢查不符 (偶同位,涵蓋第 1–16 位元); 第 33 位元的同位檢查不符 (奇同位,涵蓋第 17–32 位元)"));
+
+    const TRun csv = Convert({"--decode", smp34, "--format", "csv"});
+    ASSERT_EQ(csv.ExitCode, 0) << csv.Errors.toStdString();
+    const QList<QByteArray> lines = csv.Output.split('\n');
+    EXPECT_TRUE(lines[0].contains("同位檢查 (parity),問題 (problem)"));
+    EXPECT_TRUE(lines[1].startsWith("0 1101001011011 001 0100010101100111 0,34,1A5B28ACE,Optus34,1383,53977,,,ok,"));
+    EXPECT_TRUE(lines[2].contains(",SMP34,6747,17767,1,,ok,"));
+    EXPECT_TRUE(lines[3].contains(",H10306,53977,17767,,,fail,"));
+}
+
+TEST(DecodeCommand, AFrameNoFormatHoldsSaysWhichParityBitFailsAndExitsOne)
 {
     const TRun run = Convert({"--decode", "--format=json", "2F623AE/26", "2F623AF/26"});
     EXPECT_EQ(run.ExitCode, 1);
     const QJsonArray frames = Json(run).array();
     ASSERT_EQ(frames.size(), 2);
     EXPECT_EQ(frames[0].toObject()["readings"].toArray()[0].toObject()["card"].toInt(), 4567);
-    EXPECT_TRUE(frames[1].toObject()["readings"].toArray().isEmpty());
+    EXPECT_EQ(Marks(frames[1].toObject()), "H10301 fail, ind26 fail, Tecom26 fail, W26ID fail");
+    EXPECT_EQ(frames[1].toObject()["matched"].toInt(), 0);
     EXPECT_EQ(frames[1].toObject()["failures"].toArray()[0].toString(),
               QString::fromUtf8("H10301:第 25 位元的同位檢查不符 (奇同位,涵蓋第 13–24 位元)"));
 }
@@ -62,15 +96,32 @@ TEST(EncodeCommand, WritesTheFrameInBinaryAndHex)
     EXPECT_EQ(tsv.Output.split('\n')[1], "C1k35s\t35\t10010100111001000000001000010110011\t4A72010B3");
 }
 
+TEST(EncodeCommand, IssueLevelAndOemCodeGoWhereTheFormatHasThem)
+{
+    // Kastle's fields laid out as Proxmark3's table places them; C15001
+    // takes OEM code 900 when none is given, as Proxmark3 does.
+    const QJsonObject kastle = Json(Convert({"--encode", "Kastle", "91", "17767", "--issue", "1", "--format", "json"})).object();
+    EXPECT_EQ(kastle["binary"].toString(), QString("0 1 00001 01011011 0100010101100111 0").remove(' '));
+    const QJsonObject keyscan = Json(Convert({"--encode", "C15001", "91", "17767", "--format", "json"})).object();
+    EXPECT_EQ(keyscan["binary"].toString(), QString("0 1110000100 01011011 0100010101100111 0").remove(' '));
+
+    const TRun noIssue = Convert({"--encode", "H10301", "1", "1", "--issue", "2"});
+    EXPECT_EQ(noIssue.ExitCode, 2);
+    EXPECT_EQ(noIssue.Errors, QString::fromUtf8("cardcode-convert: H10301 沒有發行次數\n"));
+    const TRun withDecode = Convert({"--decode", "2F623AE/26", "--oem", "1"});
+    EXPECT_EQ(withDecode.ExitCode, 2);
+    EXPECT_EQ(withDecode.Errors, "cardcode-convert: --issue and --oem go with --encode\n");
+}
+
 TEST(EncodeCommand, AValueOutOfRangeIsOneLineAndExitTwo)
 {
     const TRun run = Convert({"--encode", "H10301", "256", "1"});
     EXPECT_EQ(run.ExitCode, 2);
     EXPECT_TRUE(run.Output.isEmpty());
     EXPECT_EQ(run.Errors, "cardcode-convert: 場碼 256 超出 H10301 的範圍:0 到 255\n");
-    EXPECT_EQ(Convert({"--encode", "W27", "1", "1"}).Errors,
-              "cardcode-convert: unknown format 'W27': use H10301 (W26), H10306 (W34), C1k35s, H10302, H10304 or "
-              "C1k48s\n");
+    const QString unknown = Convert({"--encode", "W27", "1", "1"}).Errors;
+    EXPECT_TRUE(unknown.startsWith("cardcode-convert: unknown format 'W27': use H10301 (W26), ind26, Tecom26, W26ID, ind27,"));
+    EXPECT_TRUE(unknown.endsWith(", Avig56 or IR56\n"));
 }
 
 TEST(UhfCommand, TheStartByteCountsFromOneAndEachTagGivesW26AndW34)

@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QFile>
@@ -165,18 +167,39 @@ TEST_F(UhfWindowTest, SteppingTheStartByteReadsTheTagsOnceWhenItHoldsStill)
     EXPECT_EQ(Cell("tblTags", 0, "W34位元組 (W34 bytes)"), "240B0200");
 }
 
-TEST_F(UhfWindowTest, AFrameTypedIsDecodedInEveryFormatWhoseParityHolds)
+TEST_F(UhfWindowTest, AFrameTypedListsEveryFormatOfItsLengthWithItsParityMark)
 {
     TypeInto("ediFrame", QStringLiteral("584A2B940/37"));
-    ASSERT_EQ(InUhf<QTableWidget>("tblFrames").rowCount(), 2);
-    EXPECT_EQ(Cell("tblFrames", 0, "格式 (format)"), "H10302");
+    ASSERT_EQ(InUhf<QTableWidget>("tblFrames").rowCount(), 7);
+    QStringList marks;
+    for (int row = 0; row < 7; ++row) {
+        marks << Cell("tblFrames", row, "格式 (format)") + " " + Cell("tblFrames", row, "同位檢查 (parity)");
+    }
+    EXPECT_EQ(marks.join(", "), QString::fromUtf8("H10302 相符, H10304 相符, P10004 相符, MDI37 相符, H10320 不符, HGen37 不符, C37 不符"));
     EXPECT_EQ(Cell("tblFrames", 1, "場碼 (facility)"), "22602");
     EXPECT_EQ(Cell("tblFrames", 1, "卡號 (card)"), "89248");
+    EXPECT_EQ(Cell("tblFrames", 6, "OEM 碼 (oem)"), "44");
+    EXPECT_EQ(Cell("tblFrames", 6, "問題 (problem)"), QString::fromUtf8("第 1–7 位元應為 0101000"));
+    EXPECT_EQ(InUhf<QLabel>("lblFrameMatched").text(), QString::fromUtf8("37 位元的格式有 7 種,4 種的同位檢查相符"));
     // The next frame is not appended to the last.
     EXPECT_TRUE(InUhf<QLineEdit>("ediFrame").text().isEmpty());
     TypeInto("ediFrame", QStringLiteral("2F623AE/26"));
-    ASSERT_EQ(InUhf<QTableWidget>("tblFrames").rowCount(), 1);
+    ASSERT_EQ(InUhf<QTableWidget>("tblFrames").rowCount(), 4);
     EXPECT_EQ(Cell("tblFrames", 0, "卡號 (card)"), "4567");
+}
+
+TEST_F(UhfWindowTest, EncodingTakesTheIssueLevelOfAFormatThatHasOne)
+{
+    QComboBox& format = InUhf<QComboBox>("cmbFormat");
+    format.setCurrentIndex(format.findText(QStringLiteral("Kastle"), Qt::MatchStartsWith));
+    TypeInto("ediFacility", QStringLiteral("91"), false);
+    TypeInto("ediIssueLevel", QStringLiteral("1"), false);
+    TypeInto("ediOem", QStringLiteral("7"), false);
+    TypeInto("ediCard", QStringLiteral("17767"));
+    // Kastle's fields laid out as Proxmark3's table places them; it has no
+    // OEM code, so the 7 typed is left out.
+    EXPECT_TRUE(InUhf<QLabel>("lblEncoded").text().startsWith(QString("0 1 00001 01011011 0100010101100111 0").remove(' ')))
+        << InUhf<QLabel>("lblEncoded").text().toStdString();
 }
 
 TEST_F(UhfWindowTest, TheFinderNamesTheTransformOrShowsBothNumbers)

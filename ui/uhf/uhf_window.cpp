@@ -224,6 +224,8 @@ QWidget* TUhfWindow::BuildFramesTab()
     m_frameInput->setPlaceholderText(tr("韋根框:二進位數字,或16進位加位元數,如 2F623AE/26;按 Enter 解碼"));
     connect(m_frameInput, &QLineEdit::returnPressed, this, &TUhfWindow::DecodeFrameText);
     m_frameTable = ReadOnlyTable("tblFrames");
+    m_frameMatched = new QLabel;
+    m_frameMatched->setObjectName(QStringLiteral("lblFrameMatched"));
 
     m_format = new QComboBox;
     m_format->setObjectName(QStringLiteral("cmbFormat"));
@@ -234,6 +236,12 @@ QWidget* TUhfWindow::BuildFramesTab()
     m_facility->setObjectName(QStringLiteral("ediFacility"));
     m_card = new QLineEdit;
     m_card->setObjectName(QStringLiteral("ediCard"));
+    m_issueLevel = new QLineEdit;
+    m_issueLevel->setObjectName(QStringLiteral("ediIssueLevel"));
+    m_issueLevel->setPlaceholderText(tr("格式有發行次數時;空白為 0"));
+    m_oem = new QLineEdit;
+    m_oem->setObjectName(QStringLiteral("ediOem"));
+    m_oem->setPlaceholderText(tr("格式有 OEM 碼時;空白為格式慣用的值"));
     auto* encode = new QPushButton(tr("編碼"));
     encode->setObjectName(QStringLiteral("btnEncode"));
     connect(encode, &QPushButton::clicked, this, &TUhfWindow::EncodeFrameFields);
@@ -247,13 +255,16 @@ QWidget* TUhfWindow::BuildFramesTab()
     form->addRow(tr("格式"), m_format);
     form->addRow(tr("場碼"), m_facility);
     form->addRow(tr("卡號"), m_card);
+    form->addRow(tr("發行次數"), m_issueLevel);
+    form->addRow(tr("OEM 碼"), m_oem);
     form->addRow(encode, m_encoded);
 
     auto* tab = new QWidget;
     auto* layout = new QVBoxLayout(tab);
-    layout->addWidget(new QLabel(tr("解碼:每種位數相同、同位檢查相符的格式都列出")));
+    layout->addWidget(new QLabel(tr("解碼:位數相同的每種格式都列出,同位檢查相符的在前")));
     layout->addWidget(m_frameInput);
     layout->addWidget(m_frameTable, 1);
+    layout->addWidget(m_frameMatched);
     layout->addWidget(new QLabel(tr("編碼")));
     layout->addLayout(form);
     return tab;
@@ -434,18 +445,26 @@ bool TUhfWindow::ChooseAndExportEverything()
 void TUhfWindow::DecodeFrameText()
 {
     TTextTable table{{tr("格式 (format)").toStdString(), tr("場碼 (facility)").toStdString(), tr("卡號 (card)").toStdString(),
-                      tr("同位檢查 (parity)").toStdString()},
+                      tr("發行次數 (issue)").toStdString(), tr("OEM 碼 (oem)").toStdString(),
+                      tr("同位檢查 (parity)").toStdString(), tr("問題 (problem)").toStdString()},
                      {}};
+    const auto number = [](const std::optional<std::uint64_t>& value) { return value ? std::to_string(*value) : ""; };
+    m_frameMatched->clear();
     try {
-        const TFrameDecoding decoding = DecodeFrame(ReadFrame(m_frameInput->text().toStdString()));
+        const TFrame frame = ReadFrame(m_frameInput->text().toStdString());
+        const TFrameDecoding decoding = DecodeFrame(frame);
         for (const TFrameReading& reading : decoding.Readings) {
-            const std::string facility = reading.Facility ? std::to_string(*reading.Facility) : "";
-            table.Rows.push_back({std::string(reading.Format->Name), facility, std::to_string(reading.Card),
-                                  tr("相符").toStdString()});
+            table.Rows.push_back({std::string(reading.Format->Name), number(reading.Facility), std::to_string(reading.Card),
+                                  number(reading.IssueLevel), number(reading.Oem),
+                                  (reading.ParityHolds ? tr("相符") : tr("不符")).toStdString(), reading.Failure});
         }
-        for (const std::string& failure : decoding.Failures) table.Rows.push_back({"", "", "", failure});
+        if (decoding.Readings.empty()) {
+            for (const std::string& failure : decoding.Failures) table.Rows.push_back({"", "", "", "", "", "", failure});
+        } else {
+            m_frameMatched->setText(FromUtf8(MatchedLine(frame, decoding)));
+        }
     } catch (const TFrameError& error) {
-        table.Rows.push_back({"", "", "", error.what()});
+        table.Rows.push_back({"", "", "", "", "", "", error.what()});
     }
     Fill(*m_frameTable, table);
     // The next frame is typed afresh; this one is named where its readings are.
@@ -462,8 +481,13 @@ void TUhfWindow::EncodeFrameFields()
         m_encoded->setText(tr("請輸入十進位的場碼和卡號"));
         return;
     }
+    // Fields the format does not have are left out, whatever was typed in
+    // them for another format.
+    TCardFields fields{format.Facility.Length > 0 ? facility : std::nullopt, *card, std::nullopt, std::nullopt};
+    if (format.IssueLevel.Length > 0) fields.IssueLevel = Decimal(m_issueLevel->text());
+    if (format.Oem.Length > 0) fields.Oem = Decimal(m_oem->text());
     try {
-        const TFrame frame = EncodeFrame(format, format.Facility.Length > 0 ? facility : std::nullopt, *card);
+        const TFrame frame = EncodeFrame(format, fields);
         m_encoded->setText(FromUtf8(FrameBinary(frame) + "\n" + FrameHexWithBits(frame)));
     } catch (const TFrameError& error) {
         m_encoded->setText(FromUtf8(error.what()));

@@ -81,9 +81,13 @@ private:
     QLabel* m_summary;
     QLineEdit* m_frameInput;
     QTableWidget* m_frameTable;
+    // How many formats of the frame's length read it with their parity held.
+    QLabel* m_frameMatched;
     QComboBox* m_format;
     QLineEdit* m_facility;
     QLineEdit* m_card;
+    QLineEdit* m_issueLevel;
+    QLineEdit* m_oem;
     QLabel* m_encoded;
     QLineEdit* m_first;
     QLineEdit* m_second;
