@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <thread>
 #include <tuple>
 #include <type_traits>
@@ -222,28 +223,65 @@ auto WithSortKey(const TBatch& batch, TBatchColumn column, const std::vector<std
 } // namespace
 
 std::vector<std::size_t> SortedRows(const TBatch& batch, std::vector<std::size_t> rows, TBatchColumn column,
-                                    bool descending, const std::vector<std::string>& sourceNames)
+                                    bool descending, const std::vector<std::string>& sourceNames,
+                                    const std::function<void()>& step)
 {
     return WithSortKey(batch, column, sourceNames, [&](const auto& keyOf) {
-        using TKey = std::decay_t<decltype(keyOf(0))>;
+        using TMadeKey = std::decay_t<decltype(keyOf(0))>;
+        // Texts kept as a line's text is, in half the room: millions of keys.
+        using TKey = std::conditional_t<std::is_same_v<TMadeKey, std::string>, TLineText, TMadeKey>;
+        constexpr std::size_t StepEvery = 1 << 16;
+        // Millions of rows: each list is as small as it can be, and let go
+        // before the next is made.
+        std::vector<std::uint32_t> places(rows.begin(), rows.end());
+        std::vector<std::size_t>().swap(rows);
         // The keys are made on two threads: a code's text costs a conversion.
-        std::vector<TKey> keys(rows.size());
-        const auto makeKeys = [&](std::size_t first, std::size_t last) {
-            for (std::size_t i = first; i < last; ++i) keys[i] = keyOf(rows[i]);
+        std::vector<TKey> keys(places.size());
+        const auto makeKeys = [&](std::size_t first, std::size_t last, bool stepping) {
+            for (std::size_t i = first; i < last; ++i) {
+                keys[i] = keyOf(places[i]);
+                if (stepping && step && i % StepEvery == 0) step();
+            }
         };
-        const std::size_t half = rows.size() / 2;
-        std::thread other(makeKeys, half, rows.size());
-        makeKeys(0, half);
+        const std::size_t half = places.size() / 2;
+        std::thread other(makeKeys, half, places.size(), false);
+        try {
+            makeKeys(0, half, true);
+        } catch (...) {
+            other.join();
+            throw;
+        }
         other.join();
-        std::vector<std::size_t> places(rows.size());
-        for (std::size_t i = 0; i < places.size(); ++i) places[i] = i;
-        std::stable_sort(places.begin(), places.end(), [&](std::size_t a, std::size_t b) {
-            return descending ? keys[b] < keys[a] : keys[a] < keys[b];
+        std::vector<std::uint32_t> order(places.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::uint32_t>(i);
+        std::size_t compared = 0;
+        const auto compare = [](const TKey& a, const TKey& b) {
+            if constexpr (std::is_same_v<TKey, TLineText>) {
+                return a.View().compare(b.View());
+            } else {
+                return a < b ? -1 : b < a ? 1 : 0;
+            }
+        };
+        // Rows alike keep their order by their place, which needs no room
+        // of its own as a stable sort would.
+        std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+            if (step && ++compared % (StepEvery * 4) == 0) step();
+            const int sign = compare(keys[a], keys[b]);
+            if (sign != 0) return descending ? sign > 0 : sign < 0;
+            return a < b;
         });
-        std::vector<std::size_t> sorted(rows.size());
-        for (std::size_t i = 0; i < places.size(); ++i) sorted[i] = rows[places[i]];
-        return sorted;
+        std::vector<TKey>().swap(keys);
+        for (std::uint32_t& place : order) place = places[place];
+        std::vector<std::uint32_t>().swap(places);
+        return std::vector<std::size_t>(order.begin(), order.end());
     });
+}
+
+std::size_t SortSteps(std::size_t rows)
+{
+    std::size_t depth = 1;
+    while ((std::size_t{1} << depth) < rows) ++depth;
+    return rows / 2 / (1 << 16) + rows * depth / (1 << 18) + 1;
 }
 
 std::size_t SortedPlace(const TBatch& batch, const std::vector<std::size_t>& sorted, std::size_t row,

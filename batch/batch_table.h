@@ -3,6 +3,7 @@
 #include "batch/batch.h"
 #include "batch/card_formats.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,9 +67,13 @@ std::string NoteText(const TCardReading& reading);
 
 // The rows in the order of a column's texts, or of their numbers for the
 // line and the card; rows alike keep their order, so the order of arrival
-// stays beneath any sort.
+// stays beneath any sort. For millions of rows, step is called now and
+// then, SortSteps(rows) times in all or about; what it throws ends the
+// sort.
 std::vector<std::size_t> SortedRows(const TBatch& batch, std::vector<std::size_t> rows, TBatchColumn column,
-                                    bool descending, const std::vector<std::string>& sourceNames);
+                                    bool descending, const std::vector<std::string>& sourceNames,
+                                    const std::function<void()>& step = {});
+std::size_t SortSteps(std::size_t rows);
 // Where a row arriving last goes in rows sorted so: after the rows alike.
 std::size_t SortedPlace(const TBatch& batch, const std::vector<std::size_t>& sorted, std::size_t row,
                         TBatchColumn column, bool descending, const std::vector<std::string>& sourceNames);

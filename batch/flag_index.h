@@ -1,39 +1,71 @@
 #pragma once
 
-#include "batch/row_link.h"
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
+#include <new>
 #include <optional>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace cardcode {
 
+// Storage whose elements start as zero bytes, taken from calloc: for a large
+// table the system hands out pages of zeros as they are first touched, so
+// making room for millions of keys costs nothing until they come. An
+// element that is not plain bytes is constructed as usual.
+template <typename T>
+struct TZeroedAllocator {
+    using value_type = T;
+    TZeroedAllocator() = default;
+    template <typename U>
+    TZeroedAllocator(const TZeroedAllocator<U>&)
+    {
+    }
+    T* allocate(std::size_t count)
+    {
+        void* memory = std::calloc(count, sizeof(T));
+        if (!memory) throw std::bad_alloc();
+        return static_cast<T*>(memory);
+    }
+    void deallocate(T* memory, std::size_t) noexcept { std::free(memory); }
+    template <typename U, typename... Arguments>
+    void construct(U* place, Arguments&&... arguments)
+    {
+        if constexpr (sizeof...(Arguments) > 0 || !std::is_trivially_copyable_v<U>) {
+            ::new (static_cast<void*>(place)) U(std::forward<Arguments>(arguments)...);
+        }
+    }
+    friend bool operator==(const TZeroedAllocator&, const TZeroedAllocator&) { return true; }
+    friend bool operator!=(const TZeroedAllocator&, const TZeroedAllocator&) { return false; }
+};
+
 // Keys to rows for a list of millions of cards: open addressing with linear
 // probing in one array of small slots, at most 3/4 full, so a key costs
-// a few bytes where a node of a standard map costs forty. A slot's Row is
-// its state: Empty, Gone (forgotten, skipped by a search, taken again by a
-// new key) or the key's first row. A slot holds a Key and a Row, and what
-// else its table keeps of the key.
-constexpr std::uint32_t EmptySlot = 0xFFFFFFFF;
-constexpr std::uint32_t GoneSlot = 0xFFFFFFFE;
+// a few bytes where a node of a standard map costs forty. A slot holds a
+// Key, a Stored row and what else its table keeps of the key, all zero in
+// an empty slot. Stored is the slot's state: EmptySlot, GoneSlot
+// (forgotten, skipped by a search, taken again by a new key) or the key's
+// first row, counted from FirstRowStored.
+constexpr std::uint32_t EmptySlot = 0;
+constexpr std::uint32_t GoneSlot = 1;
+constexpr std::uint32_t FirstRowStored = 2;
 
 template <typename TKey, typename TSlot>
 class TRowTable {
 public:
-    static constexpr std::uint32_t Empty = EmptySlot;
-    static constexpr std::uint32_t Gone = GoneSlot;
+    static std::size_t RowOf(const TSlot& slot) { return slot.Stored - FirstRowStored; }
 
     const TSlot* Find(const TKey& key) const
     {
         if (m_slots.empty()) return nullptr;
         for (std::size_t at = Home(key);; at = Next(at)) {
             const TSlot& slot = m_slots[at];
-            if (slot.Row == Empty) return nullptr;
-            if (slot.Row != Gone && slot.Key == key) return &slot;
+            if (slot.Stored == EmptySlot) return nullptr;
+            if (slot.Stored != GoneSlot && slot.Key == key) return &slot;
         }
     }
     TSlot* Find(const TKey& key) { return const_cast<TSlot*>(static_cast<const TRowTable*>(this)->Find(key)); }
@@ -46,11 +78,11 @@ public:
         TSlot* reusable = nullptr;
         for (std::size_t at = Home(key);; at = Next(at)) {
             TSlot& slot = m_slots[at];
-            if (slot.Row == Gone) {
+            if (slot.Stored == GoneSlot) {
                 if (!reusable) reusable = &slot;
                 continue;
             }
-            if (slot.Row == Empty) {
+            if (slot.Stored == EmptySlot) {
                 if (!reusable) {
                     reusable = &slot;
                     ++m_used;
@@ -64,7 +96,7 @@ public:
         }
         *reusable = TSlot{};
         reusable->Key = key;
-        reusable->Row = static_cast<std::uint32_t>(row);
+        reusable->Stored = static_cast<std::uint32_t>(row + FirstRowStored);
         isNew = true;
         return *reusable;
     }
@@ -75,7 +107,7 @@ public:
     void ForgetIf(Forget forget) noexcept
     {
         for (TSlot& slot : m_slots) {
-            if (slot.Row != Empty && slot.Row != Gone && forget(slot)) slot.Row = Gone;
+            if (slot.Stored != EmptySlot && slot.Stored != GoneSlot && forget(slot)) slot.Stored = GoneSlot;
         }
     }
 
@@ -104,7 +136,7 @@ private:
     std::size_t Live() const
     {
         std::size_t live = 0;
-        for (const TSlot& slot : m_slots) live += slot.Row != Empty && slot.Row != Gone;
+        for (const TSlot& slot : m_slots) live += slot.Stored != EmptySlot && slot.Stored != GoneSlot;
         return live;
     }
 
@@ -112,20 +144,21 @@ private:
     // keys it has; forgotten ones are left out.
     void Rebuild(std::size_t keys)
     {
-        std::vector<TSlot> slots(keys + keys / 3 + 16);
+        TSlots slots(keys + keys / 3 + 16);
         std::swap(slots, m_slots);
         m_used = 0;
-        for (const TSlot& slot : slots) {
-            if (slot.Row == Empty || slot.Row == Gone) continue;
+        for (TSlot& slot : slots) {
+            if (slot.Stored == EmptySlot || slot.Stored == GoneSlot) continue;
             std::size_t at = Home(slot.Key);
-            while (m_slots[at].Row != Empty) at = Next(at);
-            m_slots[at] = slot;
+            while (m_slots[at].Stored != EmptySlot) at = Next(at);
+            m_slots[at] = std::move(slot);
             ++m_used;
         }
     }
 
-    std::vector<TSlot> m_slots;
-    std::size_t m_used = 0; // slots not Empty
+    using TSlots = std::vector<TSlot, TZeroedAllocator<TSlot>>;
+    TSlots m_slots;
+    std::size_t m_used = 0; // slots not empty
 };
 
 // The first row of each key: what a later row with that key repeats.
@@ -136,26 +169,27 @@ public:
     std::size_t Claim(const TKey& key, std::size_t row)
     {
         bool isNew = false;
-        return m_table.Claim(key, row, isNew).Row;
+        return TTable::RowOf(m_table.Claim(key, row, isNew));
     }
     std::optional<std::size_t> Find(const TKey& key) const
     {
         const auto* slot = m_table.Find(key);
-        return slot ? std::optional<std::size_t>(slot->Row) : std::nullopt;
+        return slot ? std::optional<std::size_t>(TTable::RowOf(*slot)) : std::nullopt;
     }
     void Reserve(std::size_t keys) { m_table.Reserve(keys); }
     // Forgets the rows from `first` on, without allocating.
     void ForgetFrom(std::size_t first) noexcept
     {
-        m_table.ForgetIf([first](const auto& slot) { return slot.Row >= first; });
+        m_table.ForgetIf([first](const auto& slot) { return TTable::RowOf(slot) >= first; });
     }
 
 private:
     struct TSlot {
         TKey Key{};
-        std::uint32_t Row = EmptySlot;
+        std::uint32_t Stored = EmptySlot;
     };
-    TRowTable<TKey, TSlot> m_table;
+    using TTable = TRowTable<TKey, TSlot>;
+    TTable m_table;
 };
 
 // Rows grouped by a key that a controller reads (the low 24 bits of a card,
@@ -174,52 +208,59 @@ public:
     void Add(const TKey& key, std::size_t row, Differs differs, Clash clash)
     {
         bool isNewGroup = false;
-        auto& group = m_groups.Claim(key, row, isNewGroup);
+        TGroup& group = m_groups.Claim(key, row, isNewGroup);
         if (isNewGroup) return;
-        if (differs(group.Row)) {
-            clash(group.Row);
-            if (!group.Extra) {
+        const std::size_t first = TTable::RowOf(group);
+        if (differs(first)) {
+            clash(first);
+            if (group.Different == 0) {
                 m_different.emplace_back();
-                group.Extra = m_different.size() - 1;
+                group.Different = static_cast<std::uint32_t>(m_different.size());
             }
-            std::vector<std::uint32_t>& different = m_different[*group.Extra];
+            std::vector<std::uint32_t>& different = m_different[group.Different - 1];
             if (std::all_of(different.begin(), different.end(), differs)) {
                 different.push_back(static_cast<std::uint32_t>(row));
             }
-        } else if (group.Extra && !m_different[*group.Extra].empty()) {
-            clash(m_different[*group.Extra].front());
+        } else if (group.Different != 0 && !m_different[group.Different - 1].empty()) {
+            clash(m_different[group.Different - 1].front());
         }
     }
 
     // The first row of each different thing the key's group holds, in order.
     std::vector<std::size_t> DistinctRows(const TKey& key) const
     {
-        const auto* group = m_groups.Find(key);
+        const TGroup* group = m_groups.Find(key);
         if (!group) return {};
-        std::vector<std::size_t> rows{group->Row};
-        if (group->Extra) rows.insert(rows.end(), m_different[*group->Extra].begin(), m_different[*group->Extra].end());
+        std::vector<std::size_t> rows{TTable::RowOf(*group)};
+        if (group->Different != 0) {
+            const std::vector<std::uint32_t>& different = m_different[group->Different - 1];
+            rows.insert(rows.end(), different.begin(), different.end());
+        }
         return rows;
     }
 
     void Reserve(std::size_t keys) { m_groups.Reserve(keys); }
     void ForgetFrom(std::size_t first) noexcept
     {
-        m_groups.ForgetIf([&](auto& group) {
-            if (!group.Extra) return group.Row >= first;
-            std::vector<std::uint32_t>& different = m_different[*group.Extra];
-            while (!different.empty() && different.back() >= first) different.pop_back();
-            return group.Row >= first;
+        m_groups.ForgetIf([&](TGroup& group) {
+            if (group.Different != 0) {
+                std::vector<std::uint32_t>& different = m_different[group.Different - 1];
+                while (!different.empty() && different.back() >= first) different.pop_back();
+            }
+            return TTable::RowOf(group) >= first;
         });
     }
 
 private:
     struct TGroup {
         TKey Key{};
-        std::uint32_t Row = EmptySlot; // the group's first row
-        // Its different things, kept apart: few groups have any.
-        TRowLink Extra;
+        std::uint32_t Stored = EmptySlot; // the group's first row
+        // Its different things, kept apart as few groups have any: their
+        // place in m_different, from 1; 0 for none.
+        std::uint32_t Different = 0;
     };
-    TRowTable<TKey, TGroup> m_groups;
+    using TTable = TRowTable<TKey, TGroup>;
+    TTable m_groups;
     std::vector<std::vector<std::uint32_t>> m_different;
 };
 

@@ -25,7 +25,9 @@ public:
     friend bool operator!=(TRowLink a, TRowLink b) { return a.m_row != b.m_row; }
     friend bool operator==(TRowLink a, std::nullopt_t) { return !a.has_value(); }
 
-    static constexpr std::size_t Limit = std::numeric_limits<std::uint32_t>::max();
+    // A batch holds fewer rows than this; the values above it mark none,
+    // and in the flags' indexes, empty and forgotten slots.
+    static constexpr std::size_t Limit = std::numeric_limits<std::uint32_t>::max() - 15;
 
 private:
     static constexpr std::uint32_t None = std::numeric_limits<std::uint32_t>::max();

@@ -15,7 +15,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace cardcode {
@@ -102,6 +105,47 @@ void ResetPeak()
     if (clear.open(QIODevice::WriteOnly)) clear.write("5");
 }
 
+// How long the window's thread takes to answer what comes for it (a key
+// pressed, a card scanned): every 5 ms another thread posts it a call
+// carrying the moment it was posted. The longest wait is how long the
+// window seemed frozen.
+class TAnswerTime {
+public:
+    TAnswerTime()
+        : m_poster([this] {
+              while (!m_stop) {
+                  const auto posted = std::chrono::steady_clock::now();
+                  QMetaObject::invokeMethod(&m_receiver, [this, posted] {
+                      const auto waited = std::chrono::steady_clock::now() - posted;
+                      m_longest = std::max(m_longest, std::chrono::duration_cast<std::chrono::milliseconds>(waited).count());
+                  }, Qt::QueuedConnection);
+                  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+              }
+          })
+    {
+    }
+    ~TAnswerTime()
+    {
+        m_stop = true;
+        m_poster.join();
+    }
+    // The longest wait since the last call, once the calls posted by now
+    // are answered.
+    double TakeLongestMs()
+    {
+        QCoreApplication::processEvents();
+        const auto longest = m_longest;
+        m_longest = 0;
+        return static_cast<double>(longest);
+    }
+
+private:
+    QObject m_receiver;
+    std::atomic<bool> m_stop{false};
+    std::chrono::milliseconds::rep m_longest = 0;
+    std::thread m_poster;
+};
+
 // Every row copied, in the columns shown at first: the time, and how far
 // the process's memory rose above what it held before.
 void CopyEveryRow(benchmark::State& state)
@@ -171,29 +215,75 @@ BENCHMARK(ExportEveryRowOfAMillion)->Unit(benchmark::kMillisecond)->Iterations(1
     ->ReportAggregatesOnly(true);
 
 // 200,000 rows to a workbook, as the operator exports them: the longest
-// stretch the window's thread went without taking its events (a timer's
-// ticks every 10 ms), which is how long the window would seem frozen.
+// the window's thread took to answer, which is how long the window would
+// seem frozen.
 void ExportToXlsxWithTheWindowTakingEvents(benchmark::State& state)
 {
     TLargeBatch batch(state.range(0));
     const QString path = QDir::temp().filePath(QStringLiteral("cardcode-bench-export.xlsx"));
     for (auto _ : state) {
-        QElapsedTimer sinceTick;
-        qint64 longest = 0;
-        QTimer tick;
-        QObject::connect(&tick, &QTimer::timeout, [&] {
-            longest = std::max(longest, sinceTick.restart());
-        });
-        tick.start(10);
-        sinceTick.start();
+        TAnswerTime answers;
         batch.Window().ExportXlsx(path);
-        longest = std::max(longest, sinceTick.elapsed());
-        state.counters["longest_stretch_ms"] = static_cast<double>(longest);
+        state.counters["longest_answer_ms"] = answers.TakeLongestMs();
     }
     QFile::remove(path);
 }
 BENCHMARK(ExportToXlsxWithTheWindowTakingEvents)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(1)
     ->Repetitions(3)->ReportAggregatesOnly(true);
+
+// A list as large as access-control exports get, 4.4 million lines (50 MB),
+// opened in the window, then filtered, sorted and exported as the operator
+// would: for each, the longest the window's thread took to answer, how long
+// it took, and the peak of the process's memory.
+void ALongListInTheWindow(benchmark::State& state)
+{
+    const QString list = QDir::temp().filePath(QStringLiteral("cardcode-bench-long.txt"));
+    {
+        QFile file(list);
+        if (!file.open(QIODevice::WriteOnly)) return state.SkipWithError("no list written");
+        QByteArray text = "Card Number\r\n";
+        for (std::int64_t line = 0; line < state.range(0); ++line) {
+            const std::int64_t card = line % 50 == 21 ? 3000000000 + (line - 5) * 7919 : 3000000000 + line * 7919;
+            text += QByteArray::number(card % 4294967296).rightJustified(10, '0') + "\r\n";
+        }
+        file.write(text);
+    }
+    const QString exported = QDir::temp().filePath(QStringLiteral("cardcode-bench-long.csv"));
+    for (auto _ : state) {
+        TSilentSounds sounds;
+        TNoErrorBox errors;
+        TSession session{nullptr};
+        TBatchWindow window{session, sounds, errors, [] { return QStringList(); }};
+        window.show();
+        auto* table = window.findChild<QTableView*>(QStringLiteral("tblCards"));
+        ResetPeak();
+        TAnswerTime answers;
+        const auto step = [&](const char* name, auto work) {
+            answers.TakeLongestMs();
+            QElapsedTimer took;
+            took.start();
+            work();
+            state.counters[std::string(name) + "_s"] = static_cast<double>(took.elapsed()) / 1000.0;
+            state.counters[std::string(name) + "_longest_answer_ms"] = answers.TakeLongestMs();
+            state.counters[std::string(name) + "_peak_MiB"] = StatusMebibytes("VmHWM");
+            ResetPeak();
+        };
+        step("open", [&] {
+            window.OpenFile(list);
+            while (window.IsLoading()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        });
+        step("filter", [&] {
+            window.SetOnlyAttention(true);
+            window.SetOnlyAttention(false);
+        });
+        step("sort", [&] { table->sortByColumn(8, Qt::DescendingOrder); });
+        step("export", [&] { window.ExportCsv(exported); });
+        state.counters["rows"] = table->model()->rowCount();
+    }
+    QFile::remove(list);
+    QFile::remove(exported);
+}
+BENCHMARK(ALongListInTheWindow)->Arg(4400000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 } // namespace cardcode

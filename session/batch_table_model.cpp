@@ -8,6 +8,9 @@
 namespace cardcode {
 namespace {
 
+// A table of fewer rows sorts at once, in well under a tenth of a second.
+constexpr std::size_t SortedAsLongWorkFrom = 200000;
+
 // A line of a megabyte would take the table's layout with it; the whole
 // text is in the tooltip (up to a page) and in every export.
 constexpr int ShownCharacters = 200;
@@ -217,11 +220,42 @@ void TBatchTableModel::SetOnlyAttention(bool onlyAttention)
 
 void TBatchTableModel::sort(int column, Qt::SortOrder order)
 {
-    beginResetModel();
-    m_sortColumn = column < columnCount() ? column : -1;
-    m_sortOrder = order;
-    ShowRows();
-    endResetModel();
+    const int sortColumn = column < columnCount() ? column : -1;
+    if (sortColumn < 0 || !m_longWork || m_batch.FlaggedRows() < SortedAsLongWorkFrom) {
+        beginResetModel();
+        m_sortColumn = sortColumn;
+        m_sortOrder = order;
+        ShowRows();
+        endResetModel();
+        return;
+    }
+    // Millions of rows take seconds: the order is made on a thread of its
+    // own, the batch held still meanwhile, and shown when it is made. The
+    // rows stay as they were if the operator cancels, or memory runs out.
+    std::vector<std::size_t> rows = RowsToShow();
+    std::vector<std::size_t> sorted;
+    BeginReading();
+    bool made = false;
+    try {
+        made = m_longWork(tr("排序中…"), SortSteps(rows.size()), [&](const std::function<void()>& step) {
+            sorted = SortedRows(m_batch, std::move(rows), m_columns[static_cast<std::size_t>(sortColumn)],
+                                order == Qt::DescendingOrder, m_sourceNames, step);
+        });
+    } catch (const std::bad_alloc&) {
+        made = false;
+    }
+    if (made) {
+        beginResetModel();
+        m_sortColumn = sortColumn;
+        m_sortOrder = order;
+        m_shown = std::move(sorted);
+        m_shownRows = static_cast<int>(m_shown.size());
+        endResetModel();
+    } else {
+        emit SortKept(m_sortColumn, m_sortOrder);
+    }
+    // Rows waiting to join land after the order is in place.
+    EndReading();
 }
 
 // Called between a reset's begin and end.
@@ -233,11 +267,8 @@ void TBatchTableModel::ShowRows()
         m_shownRows = static_cast<int>(m_batch.FlaggedRows());
         return;
     }
-    std::vector<std::size_t> rows = m_onlyAttention ? m_batch.AttentionRows() : std::vector<std::size_t>();
-    if (!m_onlyAttention) {
-        rows.resize(m_batch.FlaggedRows());
-        for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = i;
-    } else {
+    std::vector<std::size_t> rows = RowsToShow();
+    if (m_onlyAttention) {
         m_isShown.assign(m_batch.FlaggedRows(), false);
         for (const std::size_t row : rows) m_isShown[row] = true;
     }
@@ -245,6 +276,15 @@ void TBatchTableModel::ShowRows()
                                : SortedRows(m_batch, std::move(rows), m_columns[static_cast<std::size_t>(m_sortColumn)],
                                             m_sortOrder == Qt::DescendingOrder, m_sourceNames);
     m_shownRows = static_cast<int>(m_shown.size());
+}
+
+// The rows the filter lets through, in the batch's order.
+std::vector<std::size_t> TBatchTableModel::RowsToShow() const
+{
+    if (m_onlyAttention) return m_batch.AttentionRows();
+    std::vector<std::size_t> rows(m_batch.FlaggedRows());
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = i;
+    return rows;
 }
 
 std::size_t TBatchTableModel::BatchRow(int row) const

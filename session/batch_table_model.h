@@ -4,7 +4,9 @@
 #include "batch/batch_table.h"
 
 #include <QAbstractTableModel>
+#include <QString>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -66,6 +68,13 @@ public:
     void SetOnlyAttention(bool onlyAttention);
     // Column -1 is the order of arrival.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+    // How the window runs work of seconds (sorting millions of rows): on a
+    // thread, a progress bar with 取消 showing, the window answering; the
+    // work's step tells the bar how far it is, and throws when cancelled.
+    // Returns false when the operator cancelled.
+    using TLongWork = std::function<bool(const QString& label, std::size_t steps,
+                                         const std::function<void(const std::function<void()>& step)>& work)>;
+    void SetLongWork(TLongWork longWork) { m_longWork = std::move(longWork); }
     bool OnlyAttention() const { return m_onlyAttention; }
     // The batch's row shown in a row of the table, and where a batch's row
     // shows (-1: not shown).
@@ -83,11 +92,14 @@ signals:
     // Rows joined, were read again, or left: whatever shows counts or a
     // summary shows it anew.
     void RowsChanged();
+    // A sort asked for was not made: the rows keep this order.
+    void SortKept(int column, Qt::SortOrder order);
     void ReadingEnded();
 
 private:
     void ShowRows();
     void ShowAfresh();
+    std::vector<std::size_t> RowsToShow() const;
     void InsertShownRows(std::size_t first);
 
     TBatch m_batch;
@@ -105,6 +117,7 @@ private:
     std::vector<bool> m_isShown;
     std::vector<std::string> m_sourceNames;
     std::vector<TBatchColumn> m_columns;
+    TLongWork m_longWork;
 };
 
 } // namespace cardcode

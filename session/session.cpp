@@ -24,7 +24,7 @@ namespace {
 // shown and kept in a slice of the window's time, so that it answers
 // between them.
 constexpr std::size_t RowsLandedAtOnce = 20000;
-constexpr std::size_t RowsPerStep = 2048;
+constexpr std::size_t RowsPerStep = 1024;
 constexpr qint64 LandingSliceMilliseconds = 25;
 
 } // namespace
@@ -267,10 +267,13 @@ bool TSession::LandAPart(TLoad& load)
     clock.start();
     try {
         if (load.Landing == 0) {
+            // Joining takes a slice of its own: the first rows flagged
+            // after it touch the indexes' memory for the first time.
             PrepareLanding(load);
             load.Landing = load.Lines.Rows.size();
             table.JoinRows(std::move(load.Lines.Rows));
             load.Lines.Rows = {};
+            return false;
         }
         // The part's lines go into the history together: it is written
         // through to the disk once a part.

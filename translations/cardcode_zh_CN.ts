@@ -524,6 +524,13 @@
     </message>
 </context>
 <context>
+    <name>cardcode::TBatchTableModel</name>
+    <message>
+        <source>排序中…</source>
+        <translation>排序中…</translation>
+    </message>
+</context>
+<context>
     <name>cardcode::TBatchTableView</name>
     <message>
         <source>欄位</source>

@@ -194,7 +194,8 @@ TEST_F(BatchWindowTest, TheCancelButtonBesideTheProgressStopsALongList)
     file.close();
     batch.OpenFile(path);
     auto& cancel = InBatch<QToolButton>("btnCancelLoading");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return cancel.isVisible(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cancel.isVisible() || !batch.IsLoading(); }, 60000));
+    ASSERT_TRUE(cancel.isVisible()) << "the list was in before its progress showed";
     EXPECT_TRUE(InBatch<QProgressBar>("barLoading").isVisible());
     Scan("0099999999");
     QTest::mouseClick(&cancel, Qt::LeftButton);

@@ -22,6 +22,7 @@
 #include <QMouseEvent>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QStringList>
 
 #include <algorithm>
@@ -111,6 +112,14 @@ TBatchTableView::TBatchTableView(TBatchTableModel& model, const QString& setting
     // where a table starts.
     horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     setSortingEnabled(true);
+    m_model.SetLongWork([this](const QString& label, std::size_t steps, const auto& work) {
+        return RunWithProgress(window(), label, steps, [&](TExportProgress& progress) { work([&] { progress.Step(); }); });
+    });
+    connect(&m_model, &TBatchTableModel::SortKept, this, [this](int column, Qt::SortOrder order) {
+        // Put back without sorting again.
+        const QSignalBlocker quiet(horizontalHeader());
+        horizontalHeader()->setSortIndicator(column, order);
+    });
 
     RestoreColumns(shownAtFirst);
     BuildColumnMenu();
