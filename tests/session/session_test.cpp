@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace cardcode {
 namespace {
 
@@ -108,6 +110,51 @@ TEST_F(SessionTest, ALargeListLandsInPartsAndStopsWhenCancelled)
     EXPECT_EQ(Cell(session.Cards(), 0, InputColumn), "0099999999");
     EXPECT_EQ(session.Unexported(TKind::Cards), 1u);
     EXPECT_EQ(session.Cards().Batch().Counts().Converted, 1u);
+}
+
+// Hundreds of thousands of rows are sorted as long work, which the window
+// runs behind its progress dialog: with the batch held still meanwhile, so
+// that a scan waits; cancelled, the rows keep their order and the view is
+// told which.
+TEST_F(SessionTest, ALargeTableIsSortedAsLongWorkAndKeepsItsOrderWhenCancelled)
+{
+    constexpr int Cards = 250000;
+    QString list;
+    for (int card = Cards; card >= 1; --card) list += QString::number(card) + QLatin1Char('\n');
+    session.AddList(TKind::Cards, list, QStringLiteral("list.txt"));
+    WaitForLoading(TKind::Cards);
+    TBatchTableModel& table = session.Cards();
+    const int cardColumn = static_cast<int>(std::find(table.Columns().begin(), table.Columns().end(),
+                                                      TBatchColumn::Of(TRowColumn::Card)) - table.Columns().begin());
+    bool cancel = false;
+    int asked = 0;
+    table.SetLongWork([&](const QString&, std::size_t steps, const auto& work) {
+        ++asked;
+        EXPECT_GT(steps, 0u);
+        const int rows = table.rowCount();
+        session.AddScanned(TKind::Cards, QStringLiteral("0099999999"));
+        EXPECT_EQ(table.rowCount(), rows) << "a scan joined while the rows were being sorted";
+        if (cancel) return false;
+        work([] {});
+        return true;
+    });
+    QSignalSpy kept(&table, &TBatchTableModel::SortKept);
+
+    cancel = true;
+    table.sort(cardColumn, Qt::AscendingOrder);
+    EXPECT_EQ(Cell(table, 0, InputColumn), QString::number(Cards));
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(kept[0][0].toInt(), -1);
+    // The scan lands once the batch is let go.
+    EXPECT_EQ(table.rowCount(), Cards + 1);
+
+    cancel = false;
+    table.sort(cardColumn, Qt::AscendingOrder);
+    EXPECT_EQ(asked, 2);
+    ASSERT_EQ(table.rowCount(), Cards + 2);
+    EXPECT_EQ(Cell(table, 0, InputColumn), "1");
+    EXPECT_EQ(Cell(table, Cards + 1, InputColumn), "0099999999");
+    EXPECT_EQ(kept.size(), 1);
 }
 
 TEST_F(SessionTest, CardsAndTagsLandEachInTheirOrderWithoutWaitingForEachOther)
