@@ -10,6 +10,7 @@ namespace {
 
 // A table of fewer rows sorts at once, in well under a tenth of a second.
 constexpr std::size_t SortedAsLongWorkFrom = 200000;
+constexpr std::size_t RowsShownTogether = 4096;
 
 // A line of a megabyte would take the table's layout with it; the whole
 // text is in the tooltip (up to a page) and in every export.
@@ -60,13 +61,21 @@ std::size_t TBatchTableModel::ShowJoinedRows(std::size_t most)
     const std::size_t added = m_batch.FlaggedRows() - first;
     if (added == 0) return left;
     if (!m_onlyAttention && m_sortColumn < 0) {
-        beginInsertRows(QModelIndex(), m_shownRows, static_cast<int>(m_batch.FlaggedRows()) - 1);
-        m_shownRows = static_cast<int>(m_batch.FlaggedRows());
-        endInsertRows();
-        // Rows shown before now clashing with a new one change colour and
-        // flags: one signal for them all, the view repaints what it shows.
-        if (!m_batch.EarlierRowsFlagged().empty() || first > m_joinedFirst) {
-            emit dataChanged(index(0, 0), index(m_shownRows - 1, columnCount() - 1));
+        // A view of millions of rows does work for every row at each
+        // insertion: rows flagged are shown in growing parts, an eighth
+        // more at a time, and all of them at the end.
+        const std::size_t flagged = m_batch.FlaggedRows();
+        const auto shown = static_cast<std::size_t>(m_shownRows);
+        if (left == 0 || flagged - shown >= std::max(RowsShownTogether, shown / 8)) {
+            beginInsertRows(QModelIndex(), m_shownRows, static_cast<int>(flagged) - 1);
+            m_shownRows = static_cast<int>(flagged);
+            endInsertRows();
+            // Rows shown before now clashing with a new one change colour
+            // and flags: one signal for them all, the view repaints what it
+            // shows.
+            if (!m_batch.EarlierRowsFlagged().empty() || first > m_joinedFirst) {
+                emit dataChanged(index(0, 0), index(m_shownRows - 1, columnCount() - 1));
+            }
         }
     } else if (left == 0) {
         // Sorted or filtered, the rows joined are placed once, when all are

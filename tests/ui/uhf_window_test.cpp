@@ -30,10 +30,12 @@ protected:
     void SetUp() override
     {
         // The reader's settings start from nothing, and are this test's
-        // own: tests running side by side would change each other's.
+        // own: tests running side by side would change each other's, and
+        // so would the same test in the whole suite's run at scale 2.
         m_applicationName = QCoreApplication::applicationName();
         QCoreApplication::setApplicationName(m_applicationName + QStringLiteral("-") +
-                                             QString::fromUtf8(testing::UnitTest::GetInstance()->current_test_info()->name()));
+                                             QString::fromUtf8(testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                                             QStringLiteral("-") + QString::number(QCoreApplication::applicationPid()));
         QSettings().clear();
         WindowTest::SetUp();
         Find<QAction>("UHF1").trigger();
