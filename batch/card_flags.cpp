@@ -32,13 +32,12 @@ public:
         // this card alone: a printed "188,24910" under two cards alike in
         // their low 24 bits is a repeat of neither.
         const auto onlyThisCard = [&](const auto& groups, std::uint32_t key, auto compared) {
-            const std::vector<std::size_t> cards = groups.DistinctRows(key);
-            return std::all_of(cards.begin(), cards.end(), [&](std::size_t other) {
+            return groups.EveryDistinctRow(key, [&](std::size_t other) {
                 return compared(batch.Rows()[other].Reading) == compared(card);
             });
         };
         const auto severalCards = [&](const auto& groups, std::uint32_t key) {
-            if (groups.DistinctRows(key).size() < 2) return false;
+            if (groups.DistinctCount(key) < 2) return false;
             batch.MarkMatchesSeveral(index);
             return true;
         };

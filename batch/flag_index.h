@@ -239,6 +239,25 @@ public:
         return rows;
     }
 
+    // Whether each of them meets the test, asked with no list made: a row
+    // of a list asks it twice.
+    template <typename Test>
+    bool EveryDistinctRow(const TKey& key, Test test) const
+    {
+        const TGroup* group = m_groups.Find(key);
+        if (!group) return true;
+        if (!test(TTable::RowOf(*group))) return false;
+        if (group->Different == 0) return true;
+        const std::vector<std::uint32_t>& different = m_different[group->Different - 1];
+        return std::all_of(different.begin(), different.end(), [&](std::uint32_t row) { return test(row); });
+    }
+    std::size_t DistinctCount(const TKey& key) const
+    {
+        const TGroup* group = m_groups.Find(key);
+        if (!group) return 0;
+        return 1 + (group->Different == 0 ? 0 : m_different[group->Different - 1].size());
+    }
+
     void Reserve(std::size_t keys) { m_groups.Reserve(keys); }
     void ForgetFrom(std::size_t first) noexcept
     {

@@ -13,12 +13,11 @@ namespace {
 std::string& AppendDigits(std::string& text, std::uint64_t value, int base, std::size_t minDigits)
 {
     char digits[20]; // the most any 64-bit value takes, in decimal
-    const char* end = std::to_chars(std::begin(digits), std::end(digits), value, base).ptr;
+    char* end = std::to_chars(std::begin(digits), std::end(digits), value, base).ptr;
     const auto count = static_cast<std::size_t>(end - digits);
     if (count < minDigits) text.append(minDigits - count, '0');
-    std::transform(static_cast<const char*>(digits), end, std::back_inserter(text),
-                   [](char c) { return c >= 'a' ? static_cast<char>(c - 'a' + 'A') : c; });
-    return text;
+    std::transform(digits, end, digits, [](char c) { return c >= 'a' ? static_cast<char>(c - 'a' + 'A') : c; });
+    return text.append(digits, count);
 }
 
 // The texts read back here are cut from our own renderings: digits only,

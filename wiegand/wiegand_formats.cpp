@@ -354,10 +354,12 @@ TFrame EncodeFrame(const TWiegandFormat& format, const TCardFields& fields)
     const std::string name(format.Name);
     TFrame frame{format.Bits, 0};
     std::uint64_t written = 0;
-    // `sentence` names the field: "場碼 %1 超出 %2 的範圍:0 到 %3".
-    const auto put = [&](const std::string& sentence, const TFrameField& field, std::uint64_t value) {
+    // `sentence` names the field: "場碼 %1 超出 %2 的範圍:0 到 %3". It is
+    // translated only when it is said: a list's every row has two frames.
+    const auto put = [&](const char* sentence, const TFrameField& field, std::uint64_t value) {
         if (value > FieldLimit(field)) {
-            throw TFrameError(Filled(sentence, {std::to_string(value), name, std::to_string(FieldLimit(field))}));
+            throw TFrameError(Filled(OperatorText("wiegand", sentence),
+                                     {std::to_string(value), name, std::to_string(FieldLimit(field))}));
         }
         PutRawField(frame, field, field.DecimalDigits ? ToDigits(value, Digits(field)) : value);
         for (int index = 0; index < field.Length; ++index) written |= ValueBit(format.Bits, FieldBit(field, index));
@@ -366,11 +368,11 @@ TFrame EncodeFrame(const TWiegandFormat& format, const TCardFields& fields)
         if (fields.Facility) throw TFrameError(Filled(OperatorText("wiegand", "%1 沒有場碼:只給卡號即可"), {name}));
     } else {
         if (!fields.Facility) throw TFrameError(Filled(OperatorText("wiegand", "%1 需要場碼和卡號"), {name}));
-        put(OperatorText("wiegand", "場碼 %1 超出 %2 的範圍:0 到 %3"), format.Facility, *fields.Facility);
+        put(CARDCODE_TEXT("wiegand", "場碼 %1 超出 %2 的範圍:0 到 %3"), format.Facility, *fields.Facility);
     }
-    put(OperatorText("wiegand", "卡號 %1 超出 %2 的範圍:0 到 %3"), format.Card, fields.Card);
+    put(CARDCODE_TEXT("wiegand", "卡號 %1 超出 %2 的範圍:0 到 %3"), format.Card, fields.Card);
     if (Present(format.IssueLevel)) {
-        put(OperatorText("wiegand", "發行次數 %1 超出 %2 的範圍:0 到 %3"), format.IssueLevel,
+        put(CARDCODE_TEXT("wiegand", "發行次數 %1 超出 %2 的範圍:0 到 %3"), format.IssueLevel,
             fields.IssueLevel.value_or(format.IssueLevel.Usual));
     } else if (fields.IssueLevel.value_or(0) != 0) {
         throw TFrameError(Filled(OperatorText("wiegand", "%1 沒有發行次數"), {name}));
@@ -382,7 +384,7 @@ TFrame EncodeFrame(const TWiegandFormat& format, const TCardFields& fields)
         return format.Oem.Usual;
     };
     if (Present(format.Oem)) {
-        put(OperatorText("wiegand", "OEM 碼 %1 超出 %2 的範圍:0 到 %3"), format.Oem, fields.Oem.value_or(usualOem()));
+        put(CARDCODE_TEXT("wiegand", "OEM 碼 %1 超出 %2 的範圍:0 到 %3"), format.Oem, fields.Oem.value_or(usualOem()));
     } else if (fields.Oem.value_or(0) != 0) {
         throw TFrameError(Filled(OperatorText("wiegand", "%1 沒有 OEM 碼"), {name}));
     }
@@ -450,14 +452,17 @@ std::string MatchedLine(const TFrame& frame, const TFrameDecoding& decoding)
                   {std::to_string(frame.Bits), std::to_string(decoding.Readings.size()), std::to_string(decoding.Matched())});
 }
 
+// Every row of a list has both: the formats are found once.
 TFrame W26Frame(std::uint32_t low24)
 {
-    return EncodeFrame(*FindWiegandFormat("H10301"), low24 >> 16 & 0xFF, low24 & 0xFFFF);
+    static const TWiegandFormat& w26 = *FindWiegandFormat("H10301");
+    return EncodeFrame(w26, low24 >> 16 & 0xFF, low24 & 0xFFFF);
 }
 
 TFrame W34Frame(std::uint32_t low32)
 {
-    return EncodeFrame(*FindWiegandFormat("H10306"), low32 >> 16, low32 & 0xFFFF);
+    static const TWiegandFormat& w34 = *FindWiegandFormat("H10306");
+    return EncodeFrame(w34, low32 >> 16, low32 & 0xFFFF);
 }
 
 } // namespace cardcode
