@@ -537,10 +537,6 @@
         <translation>Columns</translation>
     </message>
     <message>
-        <source>記憶體不足,無法複製這 %1 列;請改用匯出</source>
-        <translation>Not enough memory to copy these %1 rows; export them instead</translation>
-    </message>
-    <message>
         <source>匯出</source>
         <translation>Export</translation>
     </message>
@@ -552,15 +548,25 @@
         <source>無法寫入「%1」:%2</source>
         <translation>Cannot write &quot;%1&quot;: %2</translation>
     </message>
-    <message>
-        <source>記憶體不足,無法匯出這 %1 列;檔案沒有寫入</source>
-        <translation>Not enough memory to export these %1 rows; the file was not written</translation>
-    </message>
     <message numerus="yes">
         <source>正在匯出 %n 列到「%1」…</source>
         <translation>
             <numerusform>Exporting %n row to “%1”…</numerusform>
             <numerusform>Exporting %n rows to “%1”…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>記憶體不足,無法複製這 %n 列;請改用匯出</source>
+        <translation>
+            <numerusform>Not enough memory to copy this row; export it instead</numerusform>
+            <numerusform>Not enough memory to copy these %n rows; export them instead</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>記憶體不足,無法匯出這 %n 列;檔案沒有寫入</source>
+        <translation>
+            <numerusform>Not enough memory to export this row; the file was not written</numerusform>
+            <numerusform>Not enough memory to export these %n rows; the file was not written</numerusform>
         </translation>
     </message>
 </context>
@@ -651,10 +657,6 @@
         <translation>Drop samples</translation>
     </message>
     <message>
-        <source>已移除樣本卡 %1 列</source>
-        <translation>Removed %1 sample card rows</translation>
-    </message>
-    <message>
         <source>清除</source>
         <translation>Clear</translation>
     </message>
@@ -689,14 +691,6 @@
     <message>
         <source>清空記錄</source>
         <translation>Empty history</translation>
-    </message>
-    <message>
-        <source>已刪除 %1 個記錄檔</source>
-        <translation>Deleted %1 history files</translation>
-    </message>
-    <message>
-        <source>已複製 %1 列</source>
-        <translation>Copied %1 rows</translation>
     </message>
     <message>
         <source>已匯出到 %1</source>
@@ -749,6 +743,27 @@
     <message>
         <source>停止讀入清單;已加入的這份清單的列會再移除,掃描的卡號都保留</source>
         <translation>Stop reading the list; the rows of it already added are taken out again, and scanned cards stay</translation>
+    </message>
+    <message numerus="yes">
+        <source>已移除樣本卡 %n 列</source>
+        <translation>
+            <numerusform>Removed %n sample card row</numerusform>
+            <numerusform>Removed %n sample card rows</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已刪除 %n 個記錄檔</source>
+        <translation>
+            <numerusform>Deleted %n history file</numerusform>
+            <numerusform>Deleted %n history files</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已複製 %n 列</source>
+        <translation>
+            <numerusform>Copied %n row</numerusform>
+            <numerusform>Copied %n rows</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1097,10 +1112,6 @@ Qt %2</translation>
         <translation>Bytes (blue: the 4 bytes of W34; bold: the 3 bytes of W26):</translation>
     </message>
     <message>
-        <source>已複製 %1 列</source>
-        <translation>Copied %1 rows</translation>
-    </message>
-    <message>
         <source>已匯出到 %1</source>
         <translation>Exported to %1</translation>
     </message>
@@ -1203,6 +1214,13 @@ binary  %3
     <message>
         <source>OEM 碼</source>
         <translation>OEM code</translation>
+    </message>
+    <message numerus="yes">
+        <source>已複製 %n 列</source>
+        <translation>
+            <numerusform>Copied %n row</numerusform>
+            <numerusform>Copied %n rows</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -537,10 +537,6 @@
         <translation>列</translation>
     </message>
     <message>
-        <source>記憶體不足,無法複製這 %1 列;請改用匯出</source>
-        <translation>内存不足,无法复制这 %1 行;请改用导出</translation>
-    </message>
-    <message>
         <source>匯出</source>
         <translation>导出</translation>
     </message>
@@ -552,14 +548,22 @@
         <source>無法寫入「%1」:%2</source>
         <translation>无法写入“%1”:%2</translation>
     </message>
-    <message>
-        <source>記憶體不足,無法匯出這 %1 列;檔案沒有寫入</source>
-        <translation>内存不足,无法导出这 %1 行;文件没有写入</translation>
-    </message>
     <message numerus="yes">
         <source>正在匯出 %n 列到「%1」…</source>
         <translation>
             <numerusform>正在导出 %n 行到“%1”…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>記憶體不足,無法複製這 %n 列;請改用匯出</source>
+        <translation>
+            <numerusform>内存不足,无法复制这 %n 行;请改用导出</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>記憶體不足,無法匯出這 %n 列;檔案沒有寫入</source>
+        <translation>
+            <numerusform>内存不足,无法导出这 %n 行;文件没有写入</numerusform>
         </translation>
     </message>
 </context>
@@ -650,10 +654,6 @@
         <translation>移除样本卡</translation>
     </message>
     <message>
-        <source>已移除樣本卡 %1 列</source>
-        <translation>已移除样本卡 %1 行</translation>
-    </message>
-    <message>
         <source>清除</source>
         <translation>清除</translation>
     </message>
@@ -688,14 +688,6 @@
     <message>
         <source>清空記錄</source>
         <translation>清空记录</translation>
-    </message>
-    <message>
-        <source>已刪除 %1 個記錄檔</source>
-        <translation>已删除 %1 个记录文件</translation>
-    </message>
-    <message>
-        <source>已複製 %1 列</source>
-        <translation>已复制 %1 行</translation>
     </message>
     <message>
         <source>已匯出到 %1</source>
@@ -744,6 +736,24 @@
     <message>
         <source>停止讀入清單;已加入的這份清單的列會再移除,掃描的卡號都保留</source>
         <translation>停止读入清单;已加入的这份清单的行会再移除,扫描的卡号都保留</translation>
+    </message>
+    <message numerus="yes">
+        <source>已移除樣本卡 %n 列</source>
+        <translation>
+            <numerusform>已移除样本卡 %n 行</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已刪除 %n 個記錄檔</source>
+        <translation>
+            <numerusform>已删除 %n 个记录文件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已複製 %n 列</source>
+        <translation>
+            <numerusform>已复制 %n 行</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1091,10 +1101,6 @@ Qt %2</translation>
         <translation>字节对照 (蓝底:W34 的4个字节;粗体:W26 的3个字节):</translation>
     </message>
     <message>
-        <source>已複製 %1 列</source>
-        <translation>已复制 %1 行</translation>
-    </message>
-    <message>
         <source>已匯出到 %1</source>
         <translation>已导出到 %1</translation>
     </message>
@@ -1195,6 +1201,12 @@ Qt %2</translation>
     <message>
         <source>OEM 碼</source>
         <translation>OEM 码</translation>
+    </message>
+    <message numerus="yes">
+        <source>已複製 %n 列</source>
+        <translation>
+            <numerusform>已复制 %n 行</numerusform>
+        </translation>
     </message>
 </context>
 <context>

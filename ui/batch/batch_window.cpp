@@ -201,7 +201,7 @@ void TBatchWindow::BuildActions()
     connect(m_onlyAttention, &QAction::toggled, this, &TBatchWindow::SetOnlyAttention);
     add("actRemoveSamples", tr("移除樣本卡"), QStyle::SP_TrashIcon, [this] {
         const std::size_t removed = m_session.RemoveSampleCards();
-        ShowSummary(tr("已移除樣本卡 %1 列").arg(removed));
+        ShowSummary(tr("已移除樣本卡 %n 列", nullptr, static_cast<int>(removed)));
     });
     tools->addSeparator();
     add("actClear", tr("清除"), QStyle::SP_DialogResetButton, [this] { ClearAsked(); });
@@ -295,7 +295,7 @@ void TBatchWindow::EmptyHistoryAsked()
         tr("刪除以前 %n 個工作階段的記錄檔?本次的記錄會保留。\n%1", nullptr, static_cast<int>(files))
             .arg(QDir::toNativeSeparators(folder)));
     if (answer != QMessageBox::Yes) return;
-    statusBar()->showMessage(tr("已刪除 %1 個記錄檔").arg(EmptyHistory(folder)), 5000);
+    statusBar()->showMessage(tr("已刪除 %n 個記錄檔", nullptr, static_cast<int>(EmptyHistory(folder))), 5000);
 }
 
 void TBatchWindow::TakeLog()
@@ -363,7 +363,7 @@ void TBatchWindow::SetOnlyAttention(bool onlyAttention)
 void TBatchWindow::CopyRows()
 {
     if (const auto rows = m_table->CopyRows(m_errors)) {
-        statusBar()->showMessage(tr("已複製 %1 列").arg(*rows), 5000);
+        statusBar()->showMessage(tr("已複製 %n 列", nullptr, static_cast<int>(*rows)), 5000);
     }
 }
 

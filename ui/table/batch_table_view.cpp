@@ -266,7 +266,7 @@ std::optional<std::size_t> TBatchTableView::CopyRows(TErrorBox& errors)
         return table.Rows.size();
     } catch (const std::bad_alloc&) {
         errors.ShowError(ApplicationTitle(QCoreApplication::applicationFilePath()),
-                         tr("記憶體不足,無法複製這 %1 列;請改用匯出").arg(rows));
+                         tr("記憶體不足,無法複製這 %n 列;請改用匯出", nullptr, rows));
         return std::nullopt;
     }
 }
@@ -312,7 +312,7 @@ bool TBatchTableView::Export(const QString& path, TFileKind kind, const TBatchTa
         errors.ShowError(title, tr("無法寫入「%1」:%2").arg(error.Path, error.Reason));
         return false;
     } catch (const std::bad_alloc&) {
-        errors.ShowError(title, tr("記憶體不足,無法匯出這 %1 列;檔案沒有寫入").arg(table.Rows.size()));
+        errors.ShowError(title, tr("記憶體不足,無法匯出這 %n 列;檔案沒有寫入", nullptr, static_cast<int>(table.Rows.size())));
         return false;
     }
     m_model.MarkExported(table.Rows);

@@ -414,7 +414,7 @@ void TUhfWindow::ShowByteMap()
 void TUhfWindow::CopyRows()
 {
     if (const auto rows = m_tagTable->CopyRows(m_errors)) {
-        statusBar()->showMessage(tr("已複製 %1 列").arg(*rows), 5000);
+        statusBar()->showMessage(tr("已複製 %n 列", nullptr, static_cast<int>(*rows)), 5000);
     }
 }
 
