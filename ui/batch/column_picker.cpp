@@ -1,5 +1,6 @@
 #include "ui/batch/column_picker.h"
 
+#include "batch/card_column.h"
 #include "batch/card_reading.h"
 #include "batch/text_lines.h"
 #include "files/saved_file.h"
@@ -24,25 +25,17 @@ namespace {
 
 constexpr std::size_t ShownLines = 10;
 
-// The column to start on: the one the header names, else the only one whose
-// fields below the header all read as cards.
-int LikelyColumn(const std::vector<std::vector<std::string>>& rows)
+// The column to start on, as a list is read: the one the header names, else
+// the only one whose fields below the header read as cards.
+int LikelyColumn(const std::vector<std::string_view>& lines, const std::vector<std::vector<std::string>>& rows,
+                 char separator)
 {
     const std::vector<std::string>& header = rows.front();
     for (std::size_t column = 0; column < header.size(); ++column) {
         if (NamesTheCardColumn(header[column])) return static_cast<int>(column);
     }
-    int found = -1;
-    for (std::size_t column = 0; column < header.size(); ++column) {
-        const bool cards = rows.size() > 1 && std::all_of(rows.begin() + 1, rows.end(), [&](const auto& row) {
-                               return column < row.size() &&
-                                      ReadCardField(row[column]).Status == TReadStatus::Converted;
-                           });
-        if (!cards) continue;
-        if (found >= 0) return 0;
-        found = static_cast<int>(column);
-    }
-    return std::max(found, 0);
+    const std::vector<std::size_t> cards = CardLikeColumns({lines.begin() + 1, lines.end()}, separator);
+    return cards.size() == 1 ? static_cast<int>(cards.front()) - 1 : 0;
 }
 
 } // namespace
@@ -91,7 +84,7 @@ std::optional<TColumnChoice> PickCardColumn(QWidget* parent, const QString& path
         }
     }
     preview->resizeColumnsToContents();
-    choice->setCurrentIndex(LikelyColumn(rows));
+    choice->setCurrentIndex(LikelyColumn(lines, rows, separator));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
