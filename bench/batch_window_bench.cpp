@@ -234,7 +234,8 @@ BENCHMARK(ExportToXlsxWithTheWindowTakingEvents)->Arg(200000)->Unit(benchmark::k
 // A list as large as access-control exports get, 4.4 million lines (50 MB),
 // opened in the window, then filtered, sorted and exported as the operator
 // would: for each, the longest the window's thread took to answer, how long
-// it took, and the peak of the process's memory.
+// it took, and the peak of the process's memory; then how much memory
+// clearing it gave back.
 void ALongListInTheWindow(benchmark::State& state)
 {
     const QString list = QDir::temp().filePath(QStringLiteral("cardcode-bench-long.txt"));
@@ -279,6 +280,10 @@ void ALongListInTheWindow(benchmark::State& state)
         step("sort", [&] { table->sortByColumn(8, Qt::DescendingOrder); });
         step("export", [&] { window.ExportCsv(exported); });
         state.counters["rows"] = table->model()->rowCount();
+        // 清除 gives the memory back: what the process holds after it.
+        const double before = StatusMebibytes("VmRSS");
+        session.Clear(TSession::TKind::Cards);
+        state.counters["cleared_MiB_given_back"] = before - StatusMebibytes("VmRSS");
     }
     QFile::remove(list);
     QFile::remove(exported);
