@@ -7,11 +7,11 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace cardcode {
 namespace {
@@ -82,30 +82,39 @@ TEST_F(SessionTest, AScanWaitsBehindAListYetIsKeptAndCountedTheMomentItIsMade)
 }
 
 // A list of many rows joins a part at a time, the window answering between
-// the parts; stopped part of the way, its rows come out again, and a scan
-// waiting behind it lands.
+// the parts: what is posted to it after the first part is answered while
+// the list is still coming. Stopped then, its rows come out again, and a
+// scan waiting behind it lands.
 TEST_F(SessionTest, ALargeListLandsInPartsAndStopsWhenCancelled)
 {
     constexpr int Cards = 300000;
     QString list;
     for (int card = 1; card <= Cards; ++card) list += QString::number(card) + QLatin1Char('\n');
     session.AddList(TKind::Cards, list, QStringLiteral("list.txt"));
-    int turns = 0;
-    QTimer ticker;
-    QObject::connect(&ticker, &QTimer::timeout, [&] { ++turns; });
-    ticker.start(0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return session.Cards().rowCount() > 0; }, 30000));
-    const int turnsAtFirstPart = turns;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return turns > turnsAtFirstPart + 2; }, 30000));
-    ASSERT_TRUE(session.IsLoading(TKind::Cards));
-    EXPECT_LT(session.Cards().rowCount(), Cards);
-    const auto [done, total] = session.Progress(TKind::Cards);
-    EXPECT_GT(done, total / 2);
-    EXPECT_LT(done, total);
+    bool posted = false;
+    bool answered = false;
+    bool stillLoading = false;
+    int rowsShown = 0;
+    std::pair<std::size_t, std::size_t> progress;
+    QObject::connect(&session.Cards(), &QAbstractItemModel::rowsInserted, &session, [&] {
+        if (posted) return;
+        posted = true;
+        QMetaObject::invokeMethod(&session, [&] {
+            answered = true;
+            stillLoading = session.IsLoading(TKind::Cards);
+            rowsShown = session.Cards().rowCount();
+            progress = session.Progress(TKind::Cards);
+            session.AddScanned(TKind::Cards, QStringLiteral("0099999999"));
+            session.CancelLoading(TKind::Cards);
+        }, Qt::QueuedConnection);
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered && !session.IsLoading(TKind::Cards); }, 30000));
+    EXPECT_TRUE(stillLoading);
+    EXPECT_GT(rowsShown, 0);
+    EXPECT_LT(rowsShown, Cards);
+    EXPECT_GT(progress.first, progress.second / 2);
+    EXPECT_LT(progress.first, progress.second);
 
-    session.AddScanned(TKind::Cards, QStringLiteral("0099999999"));
-    session.CancelLoading(TKind::Cards);
-    EXPECT_FALSE(session.IsLoading(TKind::Cards));
     ASSERT_EQ(session.Cards().rowCount(), 1);
     EXPECT_EQ(Cell(session.Cards(), 0, InputColumn), "0099999999");
     EXPECT_EQ(session.Unexported(TKind::Cards), 1u);
