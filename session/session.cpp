@@ -49,7 +49,6 @@ struct TSession::TLoad {
     // Landing a part at a time: how many rows, and how many are in.
     std::size_t Landing = 0;
     std::size_t Landed = 0;
-    bool Cancelled = false;
     std::size_t LinesLeftOut = 0;
     QString LeftOutNote; // what the lines left out were, "%1" their count
     std::optional<TFileError> Failure;
@@ -242,10 +241,6 @@ void TSession::LandReadyLoads(TKind kind)
     auto& queue = m_queues[Index(kind)];
     while (!queue.empty() && queue.front()->Read) {
         const std::shared_ptr<TLoad> load = queue.front();
-        if (load->Cancelled) {
-            queue.pop_front();
-            continue;
-        }
         if (load->Landing > 0 || load->Lines.Rows.size() > RowsLandedAtOnce) {
             if (!LandAPart(*load)) {
                 // The rest after the window has had its turn.
@@ -314,13 +309,14 @@ QStringList TSession::HistoryLines(const TLoad& load, std::size_t first, std::si
 
 void TSession::CancelLoading(TKind kind)
 {
-    for (const std::shared_ptr<TLoad>& load : m_queues[Index(kind)]) {
-        if (load->Scanned || load->Cancelled) continue;
-        load->Cancelled = true;
-        // Rows of it already in are taken out again; its lines already in
-        // the history stay there, as every scan's do.
-        if (load->Landing > 0) Table(kind).ForgetJoinedRows();
+    // A list still being read leaves the queue at once: its thread finishes
+    // reading and finds it gone. Rows of one landing come out again; its
+    // lines already in the history stay there, as every scan's do.
+    auto& queue = m_queues[Index(kind)];
+    for (const std::shared_ptr<TLoad>& load : queue) {
+        if (!load->Scanned && load->Landing > 0) Table(kind).ForgetJoinedRows();
     }
+    queue.erase(std::remove_if(queue.begin(), queue.end(), [](const auto& load) { return !load->Scanned; }), queue.end());
     LandReadyLoads(kind);
     emit LoadEnded(kind);
 }
@@ -435,7 +431,7 @@ std::pair<std::size_t, std::size_t> TSession::Progress(TKind kind) const
     // Reading a list is the first half of its way, landing it the second.
     std::size_t done = 0, total = 0;
     for (const auto& load : m_queues[Index(kind)]) {
-        if (load->Scanned || load->Cancelled) continue;
+        if (load->Scanned) continue;
         if (!load->Read) {
             done += load->Done;
             total += 2 * load->Total;

@@ -121,6 +121,21 @@ TEST_F(SessionTest, ALargeListLandsInPartsAndStopsWhenCancelled)
     EXPECT_EQ(session.Cards().Batch().Counts().Converted, 1u);
 }
 
+// Cancelled while still being read, a list leaves at once: the scan
+// behind it lands, and the list's reading, when it ends, adds nothing.
+TEST_F(SessionTest, AListCancelledWhileBeingReadLeavesAtOnce)
+{
+    QString list;
+    for (int card = 1; card <= 100000; ++card) list += QString::number(card) + QLatin1Char('\n');
+    session.AddList(TKind::Cards, list, QStringLiteral("list.txt"));
+    session.AddScanned(TKind::Cards, QStringLiteral("0099999999"));
+    session.CancelLoading(TKind::Cards);
+    EXPECT_FALSE(session.IsLoading(TKind::Cards));
+    EXPECT_EQ(session.Cards().rowCount(), 1);
+    QTest::qWait(500);
+    EXPECT_EQ(session.Cards().rowCount(), 1);
+}
+
 // Hundreds of thousands of rows are sorted as long work, which the window
 // runs behind its progress dialog: with the batch held still meanwhile, so
 // that a scan waits; cancelled, the rows keep their order and the view is
