@@ -10,6 +10,14 @@ namespace cardcode {
 // length; memcpy keeps them free of alignment and aliasing rules.
 static_assert(sizeof(char*) + sizeof(std::uint32_t) <= 15, "a pointer and a length fit before the length byte");
 
+namespace {
+
+// Apart, as on a 32-bit system no size is longer, and the test in place
+// would be always true there.
+bool FitsItsLength(std::uint64_t size) { return size <= 0xFFFFFFFFu; }
+
+} // namespace
+
 TLineText::TLineText(std::string_view text)
 {
     if (text.size() < LengthByte) {
@@ -17,7 +25,7 @@ TLineText::TLineText(std::string_view text)
         m_bytes[LengthByte] = static_cast<char>(text.size());
         return;
     }
-    if (static_cast<std::uint64_t>(text.size()) > 0xFFFFFFFFu) throw std::bad_alloc();
+    if (!FitsItsLength(text.size())) throw std::bad_alloc();
     char* heap = new char[text.size()];
     std::memcpy(heap, text.data(), text.size());
     const auto size = static_cast<std::uint32_t>(text.size());

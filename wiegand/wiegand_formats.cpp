@@ -199,7 +199,7 @@ bool Present(const TFrameField& field) { return field.Length > 0; }
 
 int FieldBit(const TFrameField& field, int index)
 {
-    return field.Scattered.empty() ? field.First + index : field.Scattered[static_cast<std::size_t>(index)];
+    return field.IsScattered() ? field.Scattered[static_cast<std::size_t>(index)] : field.First + index;
 }
 
 // The field's bits as they stand in the frame, the most significant first.

@@ -2,6 +2,7 @@
 
 #include "wiegand/frame.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,8 +17,11 @@ struct TFrameField {
     int First = 0;
     int Length = 0; // 0: the format has no such field
     // Where a format scatters the field over the frame: its bits, the most
-    // significant first (First is then unused).
-    std::vector<int> Scattered = {};
+    // significant first (First is then unused); none, all zero. A fixed
+    // array, as a table of vectors in static storage draws false warnings
+    // from MinGW's GCC.
+    std::array<int, 16> Scattered = {};
+    bool IsScattered() const { return Scattered != std::array<int, 16>{}; }
     // Written as decimal digits, four bits each, as some formats print the
     // number on the card.
     bool DecimalDigits = false;

@@ -397,7 +397,7 @@ TEST(FormatNames, ShortNamesAndAliasesInAnyCase)
 std::uint64_t RandomValue(std::mt19937_64& random, const TWiegandFormat& format, const TFrameField& field)
 {
     for (const TFixedBits& fixed : format.Fixed) {
-        if (fixed.First == field.First && fixed.Length == field.Length && field.Scattered.empty()) return fixed.Value;
+        if (fixed.First == field.First && fixed.Length == field.Length && !field.IsScattered()) return fixed.Value;
     }
     return random() % (FieldLimit(field) + 1);
 }
