@@ -410,8 +410,11 @@ TTexts ShowBoxes(const QString& language)
             for (auto& [where, text] : boxTexts) {
                 // The folders a file dialog has been in are the machine's.
                 if (where.contains(QStringLiteral("/lookInCombo#"))) continue;
-                // The test's own folder, named differently each run.
-                texts[where] = QString(text).replace(scene.folder.path(), QStringLiteral("…"));
+                // The test's own folder, named differently each run, as Qt
+                // writes it and as the system does (backslashes on Windows).
+                texts[where] = QString(text)
+                                   .replace(scene.folder.path(), QStringLiteral("…"))
+                                   .replace(QDir::toNativeSeparators(scene.folder.path()), QStringLiteral("…"));
             }
             EXPECT_TRUE(shown->grab().save(PicturePath(QStringLiteral("box-") + name + QLatin1Char('-') + language)));
             looked = true;
