@@ -1,6 +1,7 @@
 #include "window_fixture.h"
 
 #include "batch/batch_table.h"
+#include "session/batch_table_model.h"
 #include "ui/batch/batch_window.h"
 
 #include <QAbstractItemModel>
@@ -183,22 +184,25 @@ TEST_F(BatchWindowTest, AFileThatIsNotUtf8IsReadAsBig5)
     EXPECT_TRUE(InBatch<QLabel>("lblSummary").text().contains(QString::fromUtf8("卡號,姓名")));
 }
 
-// A long list shows its progress with a button that stops it: the list's
-// rows come out again, and a card scanned meanwhile stays.
-TEST_F(BatchWindowTest, TheCancelButtonBesideTheProgressStopsALongList)
+// A list still on its way shows its progress with a button that stops it:
+// the list's rows never come, and a card scanned meanwhile stays. An export
+// reading the batch holds the list back, as long as the test needs.
+TEST_F(BatchWindowTest, TheCancelButtonBesideTheProgressStopsAListOnItsWay)
 {
     const QString path = folder.filePath("long.txt");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    for (int card = 1; card <= 1000000; ++card) file.write(QByteArray::number(card) + "\r\n");
+    for (int card = 1; card <= 50000; ++card) file.write(QByteArray::number(card) + "\r\n");
     file.close();
+    TBatchTableModel& cards = session.Cards();
+    cards.BeginReading();
     batch.OpenFile(path);
     auto& cancel = InBatch<QToolButton>("btnCancelLoading");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return cancel.isVisible() || !batch.IsLoading(); }, 60000));
-    ASSERT_TRUE(cancel.isVisible()) << "the list was in before its progress showed";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cancel.isVisible(); }, 30000));
     EXPECT_TRUE(InBatch<QProgressBar>("barLoading").isVisible());
     Scan("0099999999");
     QTest::mouseClick(&cancel, Qt::LeftButton);
+    cards.EndReading();
     EXPECT_FALSE(batch.IsLoading());
     EXPECT_FALSE(cancel.isVisible());
     ASSERT_EQ(Table().rowCount(), 1);
