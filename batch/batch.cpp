@@ -324,7 +324,7 @@ std::vector<std::string> KnownCodes(const TCardReading& reading)
 {
     std::vector<std::string> codes(CardFormats.size());
     if (reading.Status != TReadStatus::Converted) return codes;
-    const TCardCodes all = BuildCardCodes(reading.Value);
+    const TCardCodes all = CardCodes(reading.Value);
     for (std::size_t i = 0; i < CardFormats.size(); ++i) {
         if (CardFormats[i].BitsNeeded <= reading.KnownBits) codes[i] = CardFormats[i].Text(all);
     }

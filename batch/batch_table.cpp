@@ -1,6 +1,7 @@
 #include "batch/batch_table.h"
 
 #include "batch/card_formats.h"
+#include "core/text.h"
 #include "core/translatable.h"
 
 #include <algorithm>
@@ -120,9 +121,23 @@ std::string NoteText(const TCardReading& reading)
     case TReadingNote::SampleCard:
         return OperatorText("batch", "樣本卡:主視窗沒有輸入或超出範圍時轉換的預設卡號,可能不是刷卡");
     case TReadingNote::BareHex: return OperatorText("batch", "讀成16進位 (含A–F的8、10或14位數)");
+    case TReadingNote::SevenByteUid: {
+        // A reader that sends 4 of the 7 bytes sends the first 4, or the
+        // cascade tag 88 and the first 3, as the card answers its first
+        // anticollision round.
+        const auto uid = static_cast<std::uint64_t>(reading.Value);
+        const std::uint64_t first4 = uid >> 24;
+        const std::uint64_t cascade = 0x88000000 | uid >> 32;
+        const auto decimal = [](std::uint64_t low32) { return CardCodes(static_cast<std::int64_t>(low32)).Aba10; };
+        return Filled(OperatorText("batch", "7位元組UID (56位元):各格式取後4位元組 %1;只送4位元組的讀卡機常送前4位元組 %2 "
+                                            "(十進位 %3),或串接標記88加前3位元組 %4 (十進位 %5)"),
+                      {HexDigits(uid & 0xFFFFFFFF, 8), HexDigits(first4, 8), decimal(first4), HexDigits(cascade, 8),
+                       decimal(cascade)});
+    }
     case TReadingNote::UnknownForm:
         return OperatorText("batch", "可讀的寫法:卡號 (0012345678、$BC614E、00BC614E)、場碼,卡號 (188,24910)、"
-                                     "兩段5碼 (00188:24910)、飛麒兩段5碼 (20065,48128)、千分位 (12,345,678)");
+                                     "兩段5碼 (00188:24910)、飛麒兩段5碼 (20065,48128)、千分位 (12,345,678)、"
+                                     "卡上印的16進位 (0A004D7603、04A3C6CAE26180)");
     }
     return {};
 }
@@ -216,7 +231,7 @@ auto WithSortKey(const TBatch& batch, TBatchColumn column, const std::vector<std
         const TCardFormat& format = CardFormats[column.FormatIndex()];
         const TCardReading& reading = batch.Rows()[row].Reading;
         if (reading.Status != TReadStatus::Converted || format.BitsNeeded > reading.KnownBits) return std::string();
-        return format.Text(BuildCardCodes(reading.Value));
+        return format.Text(CardCodes(reading.Value));
     });
 }
 

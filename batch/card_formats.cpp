@@ -1,5 +1,7 @@
 #include "batch/card_formats.h"
 
+#include "core/card_intake.h"
+#include "core/text.h"
 #include "core/translatable.h"
 #include "wiegand/wiegand_formats.h"
 
@@ -49,5 +51,13 @@ const std::array<TCardFormat, 16> CardFormats = {{
     {"w26Frame", CARDCODE_TEXT("batch", "W26韋根框"), "W26 frame hex", 24, W26FrameHex},
     {"w34Frame", CARDCODE_TEXT("batch", "W34韋根框"), "W34 frame hex", 32, W34FrameHex},
 }};
+
+TCardCodes CardCodes(std::int64_t card)
+{
+    if (card <= CardValueLimit) return BuildCardCodes(card);
+    TCardCodes codes = BuildCardCodes(card & CardValueLimit);
+    codes.HexText = HexDigits(static_cast<std::uint64_t>(card), 14);
+    return codes;
+}
 
 } // namespace cardcode

@@ -27,4 +27,9 @@ struct TCardFormat {
 // reader send for it.
 extern const std::array<TCardFormat, 16> CardFormats;
 
+// A card's codes. A 7-byte UID is wider than the 48 bits the codes are cut
+// from: its codes are those of its low 48 bits, as no format reads more than
+// the low 32, and its hex has every digit.
+TCardCodes CardCodes(std::int64_t card);
+
 } // namespace cardcode

@@ -21,6 +21,7 @@ constexpr std::int64_t FacilityLimit = 0xFF;
 constexpr std::int64_t HalfLimit = 0xFFFF;
 constexpr std::string_view LogArrow = "  轉成  ";
 constexpr std::string_view Blanks = " \t";
+constexpr std::size_t SevenByteUidDigits = 14;
 
 bool IsDigits(std::string_view text)
 {
@@ -183,19 +184,20 @@ TCardReading UnknownForm()
 }
 
 // Hex as cards and tags print it, with no "$": a 4-byte UID in 8 digits, an
-// EM4100 ID in 10, a 7-byte UID in 14 (beyond the largest card), and a
-// letter among them, or it would be decimal.
+// EM4100 ID in 10, a 7-byte UID in 14, and a letter among them, or it would
+// be decimal. A 7-byte UID is wider than the main window's cards: a list
+// takes it whole, as the card it is.
 std::optional<TCardReading> BareHex(std::string_view text)
 {
-    if (text.size() != 8 && text.size() != 10 && text.size() != 14) return std::nullopt;
+    if (text.size() != 8 && text.size() != 10 && text.size() != SevenByteUidDigits) return std::nullopt;
     if (!std::all_of(text.begin(), text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }) ||
         IsDigits(text)) {
         return std::nullopt;
     }
     std::int64_t value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value, 16);
-    TCardReading reading = value > CardValueLimit ? OutOfRange() : Converted(value);
-    reading.Note = TReadingNote::BareHex;
+    TCardReading reading = Converted(value);
+    reading.Note = text.size() == SevenByteUidDigits ? TReadingNote::SevenByteUid : TReadingNote::BareHex;
     return reading;
 }
 

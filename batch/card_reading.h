@@ -27,6 +27,7 @@ enum class TReadingNote : std::uint8_t {
     SampleCard,    // the main window's log line for the card it converts when given none
     UnknownForm,   // not a number: which forms a card is read in
     BareHex,       // "0A004D7603": hex digits with a letter, as EM4100 IDs and UIDs are printed
+    SevenByteUid,  // "04A3C6CAE26180": a MIFARE UID of 7 bytes, 56 bits
 };
 
 // Laid out largest first: a row of a big list holds one.
@@ -53,7 +54,8 @@ struct TCardReading {
 // - digits grouped by threes ("1,234,567,890", "12 345 678") are the number;
 // - 8, 10 or 14 hex digits with a letter among them ("0A004D7603", an
 //   EM4100 ID; "04A3C6CA", a UID) are hex without its "$"; digits alone are
-//   decimal; a 7-byte UID is beyond the largest card;
+//   decimal; a 7-byte UID ("04A3C6CAE26180") is a card of 56 bits, beyond
+//   the main window's largest;
 // - two short numbers apart by a comma in none of these forms ("12345,678")
 //   are not a card;
 // - otherwise a tab- or comma-separated line is read by its first field.

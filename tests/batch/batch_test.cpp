@@ -368,6 +368,31 @@ TEST(BatchCodes, TheFramesAreWhatW26AndW34ReadersSendForTheCard)
     EXPECT_EQ(code(KnownCodes(ReadCardLine("0x017B11D7")), "w34Frame"), "202F623AF");
 }
 
+// A 7-byte UID, 04 A3 C6 CA E2 61 80 in the order the card sends it; some
+// libraries give 8804A3C6 for it, the cascade tag 88 and its first 3 bytes.
+TEST(BatchCodes, ASevenByteUidIsWrittenWholeInHexAndByItsLast4BytesInTheFormatsWithItsOther4ByteFormsInItsNote)
+{
+    const TCardReading uid = ReadCardLine("04A3C6CAE26180");
+    const std::vector<std::string> codes = KnownCodes(uid);
+    const std::vector<std::string> last4 = KnownCodes(ReadCardLine("$CAE26180"));
+    for (std::size_t i = 0; i < CardFormats.size(); ++i) {
+        if (CardFormats[i].Key == "hex") {
+            EXPECT_EQ(codes[i], "04A3C6CAE26180");
+        } else {
+            EXPECT_EQ(codes[i], last4[i]) << CardFormats[i].Key;
+        }
+    }
+    EXPECT_EQ(NoteText(uid), "7位元組UID (56位元):各格式取後4位元組 CAE26180;只送4位元組的讀卡機常送前4位元組 04A3C6CA "
+                             "(十進位 0077842122),或串接標記88加前3位元組 8804A3C6 (十進位 2282005446)");
+}
+
+TEST(BatchFlags, ASevenByteUidClashesWithTheCardOfItsLast4Bytes)
+{
+    const BatchOf b({"04A3C6CAE26180", "0xCAE26180", "04A3C6CAE26180"}, false);
+    EXPECT_EQ(b.LineOf(b.Line(2).Clash32), 1u);
+    EXPECT_EQ(b.LineOf(b.Line(3).RepeatOf), 1u);
+}
+
 TEST(BatchTable, SortedRowsFollowAColumnAndKeepTheOrderOfArrivalBetweenEquals)
 {
     const BatchOf b({"42", "x", "1234567890", "7", "42", "077,30211"}, false);

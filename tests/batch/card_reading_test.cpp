@@ -68,10 +68,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"281474976710656", Far, Int, 0, 64},
         ReadingCase{"12ab", Nan, Int, 0, 0},
         // Hex as cards print it, with a letter among 8, 10 or 14 digits: a
-        // 4-byte UID, an EM4100 ID, a 7-byte UID (too large for a card).
+        // 4-byte UID, an EM4100 ID, a 7-byte UID (a card of 56 bits).
         ReadingCase{"0A004D7603", Ok, Int, 0x0A004D7603, 64, TReadingNote::BareHex},
         ReadingCase{"04a3c6ca", Ok, Int, 0x04A3C6CA, 64, TReadingNote::BareHex},
-        ReadingCase{"04A3C6CAE26180", Far, Int, 0, 64, TReadingNote::BareHex},
+        ReadingCase{"04A3C6CAE26180", Ok, Int, 0x04A3C6CAE26180, 64, TReadingNote::SevenByteUid},
+        ReadingCase{"FFFFFFFFFFFFFF", Ok, Int, 0xFFFFFFFFFFFFFF, 64, TReadingNote::SevenByteUid},
         ReadingCase{"0012345678", Ok, Int, 12345678, 64}, ReadingCase{"0A004D760", Nan, Int, 0, 0},
         ReadingCase{"99999999999999999999", Nan, Int, 0, 0},
         // Digits grouped by threes, as spreadsheets copy a number column.

@@ -298,6 +298,23 @@ TEST_F(ConvertCommand, JsonHoldsEveryLineAsGiven)
     EXPECT_EQ(rows[0].toObject()["input"].toString(), QString::fromUtf8(line).trimmed());
 }
 
+// Numbers as 125 kHz and 13.56 MHz cards print them: an EM4100 ID and a
+// 7-byte UID as hex without a prefix, first in the list, where no header is.
+TEST_F(ConvertCommand, ReadsTheHexCardsPrintAsCards)
+{
+    const TRun run = Convert({QStringLiteral("--format=json")}, "0A004D7603\n04A3C6CAE26180\n");
+    EXPECT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+    const QJsonArray rows = QJsonDocument::fromJson(run.Output).array();
+    ASSERT_EQ(rows.size(), 2) << run.Output.toStdString();
+    const QJsonObject em = rows[0].toObject()["codes"].toObject();
+    EXPECT_EQ(em["hex"].toString(), "000A004D7603");
+    EXPECT_EQ(em["facilityCard"].toString(), "077,30211");
+    const QJsonObject uid = rows[1].toObject()["codes"].toObject();
+    EXPECT_EQ(uid["hex"].toString(), "04A3C6CAE26180");
+    EXPECT_EQ(uid["aba10"].toString(), "3403833728");
+    EXPECT_NE(rows[1].toObject()["note"].toString().indexOf(QStringLiteral("04A3C6CA")), -1);
+}
+
 #ifdef CARDCODE_READ_CSV
 // Lists as operators have them: Excel's "Unicode Text" (UTF-16 with a
 // byte-order mark) under a heading, grouped digits, a facility code and card
