@@ -499,10 +499,6 @@
         <translation>read as hex (8, 10 or 14 digits with A–F)</translation>
     </message>
     <message>
-        <source>可讀的寫法:卡號 (0012345678、$BC614E、00BC614E)、場碼,卡號 (188,24910)、兩段5碼 (00188:24910)、飛麒兩段5碼 (20065,48128)、千分位 (12,345,678)</source>
-        <translation>forms read: card (0012345678, $BC614E, 00BC614E), facility,card (188,24910), halves (00188:24910), Feiqi halves (20065,48128), grouped digits (12,345,678)</translation>
-    </message>
-    <message>
         <source>符合多張卡 %1 (就此寫法所知,不算重覆)</source>
         <translation>matches several cards %1 (as far as this form shows; no repeat)</translation>
     </message>
@@ -521,6 +517,14 @@
     <message>
         <source>清單的表頭沒有「%1」這一欄;它的欄位是 %2</source>
         <translation>the list&apos;s header has no column “%1”; its columns are %2</translation>
+    </message>
+    <message>
+        <source>7位元組UID (56位元):各格式取後4位元組 %1;只送4位元組的讀卡機常送前4位元組 %2 (十進位 %3),或串接標記88加前3位元組 %4 (十進位 %5)</source>
+        <translation>7-byte UID (56 bits): the formats take its last 4 bytes, %1; a reader that sends only 4 bytes usually sends the first 4, %2 (decimal %3), or the cascade tag 88 and the first 3, %4 (decimal %5)</translation>
+    </message>
+    <message>
+        <source>可讀的寫法:卡號 (0012345678、$BC614E、00BC614E)、場碼,卡號 (188,24910)、兩段5碼 (00188:24910)、飛麒兩段5碼 (20065,48128)、千分位 (12,345,678)、卡上印的16進位 (0A004D7603、04A3C6CAE26180)</source>
+        <translation>forms read: card (0012345678, $BC614E, 00BC614E), facility,card (188,24910), halves (00188:24910), Feiqi halves (20065,48128), grouped digits (12,345,678), hex as cards print it (0A004D7603, 04A3C6CAE26180)</translation>
     </message>
 </context>
 <context>
@@ -1318,10 +1322,6 @@ binary  %3
 <context>
     <name>match</name>
     <message>
-        <source>位元組順序相反:一邊從第一個位元組讀起,另一邊從最後一個讀起(例如手機APP對讀卡機)</source>
-        <translation>bytes in reverse order: one side reads from the first byte, the other from the last (a phone app against a reader, say)</translation>
-    </message>
-    <message>
         <source>每個位元都反相:控制器端的D0和D1接反了</source>
         <translation>every bit inverted: D0 and D1 are swapped at the controller</translation>
     </message>
@@ -1412,6 +1412,66 @@ binary  %3
     <message>
         <source>控制器把4個位元組倒過來,再分成前後兩個16位元數字顯示(飛麒門禁機的寫法)</source>
         <translation>the controller reverses the 4 bytes, then shows them as two 16-bit numbers (as Feiqi controllers print them)</translation>
+    </message>
+    <message>
+        <source>位元組順序相反:一邊從第一個位元組讀起,另一邊從最後一個讀起(例如手機APP對讀卡機,或讀卡機設成位元組反序)</source>
+        <translation>bytes in reverse order: one side reads from the first byte, the other from the last (a phone app against a reader, or a reader set to reverse its bytes, say)</translation>
+    </message>
+    <message>
+        <source>整串位元的順序相反:一邊從最高位元送起,另一邊從最低位元送起</source>
+        <translation>every bit in reverse order: one side sends the highest bit first, the other the lowest</translation>
+    </message>
+    <message>
+        <source>每個位元組裡的位元順序相反:讀卡機每個位元組先送最低位元</source>
+        <translation>the bits of each byte in reverse order: the reader sends each byte lowest bit first</translation>
+    </message>
+    <message>
+        <source>整串位元的順序相反,每個位元也反相:讀卡機的D0和D1接反,又從另一頭送起</source>
+        <translation>every bit in reverse order and inverted: the reader's D0 and D1 are swapped and it sends from the other end</translation>
+    </message>
+    <message>
+        <source>每個位元組裡的位元順序相反,每個位元也反相:讀卡機每個位元組先送最低位元,D0和D1又接反了</source>
+        <translation>the bits of each byte in reverse order and inverted: the reader sends each byte lowest bit first, and D0 and D1 are swapped</translation>
+    </message>
+    <message>
+        <source>位元組順序相反,每個位元也反相</source>
+        <translation>bytes in reverse order and every bit inverted</translation>
+    </message>
+    <message>
+        <source>讀的是%1韋根框裡的卡號</source>
+        <translation>reads the card number in the %1 frame</translation>
+    </message>
+    <message>
+        <source>把韋根框頭尾的同位位元也當成資料,讀了整個%1位元</source>
+        <translation>the frame's parity bits are read as data too: all %1 bits</translation>
+    </message>
+    <message>
+        <source>韋根框沒有同位位元,%1個位元都是資料</source>
+        <translation>the frame has no parity bits: all %1 bits are data</translation>
+    </message>
+    <message>
+        <source>4位元組UID</source>
+        <translation>4-byte UID</translation>
+    </message>
+    <message>
+        <source>EM4100 ID (40位元)</source>
+        <translation>EM4100 ID (40 bits)</translation>
+    </message>
+    <message>
+        <source>這是125kHz EM4100卡的ID (40位元)</source>
+        <translation>the 40-bit ID of a 125 kHz EM4100 card</translation>
+    </message>
+    <message>
+        <source>7位元組UID (56位元)</source>
+        <translation>7-byte UID (56 bits)</translation>
+    </message>
+    <message>
+        <source>讀卡機送的是串接標記88加上UID的前3個位元組(7位元組UID第一輪防衝突的回答)</source>
+        <translation>the reader sends the cascade tag 88 and the UID's first 3 bytes (a 7-byte UID's answer in the first anticollision round)</translation>
+    </message>
+    <message>
+        <source>讀卡機只送前%1個位元組</source>
+        <translation>the reader sends only the first %1 bytes</translation>
     </message>
 </context>
 <context>

@@ -499,10 +499,6 @@
         <translation>按16进制读取 (含A–F的8、10或14位)</translation>
     </message>
     <message>
-        <source>可讀的寫法:卡號 (0012345678、$BC614E、00BC614E)、場碼,卡號 (188,24910)、兩段5碼 (00188:24910)、飛麒兩段5碼 (20065,48128)、千分位 (12,345,678)</source>
-        <translation>可读的写法:卡号 (0012345678、$BC614E、00BC614E)、设备码,卡号 (188,24910)、两段5位 (00188:24910)、飞麒两段5位 (20065,48128)、千位分隔 (12,345,678)</translation>
-    </message>
-    <message>
         <source>符合多張卡 %1 (就此寫法所知,不算重覆)</source>
         <translation>符合多张卡 %1 (就此写法所知,不算重复)</translation>
     </message>
@@ -521,6 +517,14 @@
     <message>
         <source>清單的表頭沒有「%1」這一欄;它的欄位是 %2</source>
         <translation>清单的表头没有“%1”这一列;它的列是 %2</translation>
+    </message>
+    <message>
+        <source>7位元組UID (56位元):各格式取後4位元組 %1;只送4位元組的讀卡機常送前4位元組 %2 (十進位 %3),或串接標記88加前3位元組 %4 (十進位 %5)</source>
+        <translation>7字节UID (56位):各格式取后4字节 %1;只送4字节的读卡器常送前4字节 %2 (十进制 %3),或级联标记88加前3字节 %4 (十进制 %5)</translation>
+    </message>
+    <message>
+        <source>可讀的寫法:卡號 (0012345678、$BC614E、00BC614E)、場碼,卡號 (188,24910)、兩段5碼 (00188:24910)、飛麒兩段5碼 (20065,48128)、千分位 (12,345,678)、卡上印的16進位 (0A004D7603、04A3C6CAE26180)</source>
+        <translation>可读的写法:卡号 (0012345678、$BC614E、00BC614E)、设备码,卡号 (188,24910)、两段5位 (00188:24910)、飞麒两段5位 (20065,48128)、千位分隔 (12,345,678)、卡上印的16进制 (0A004D7603、04A3C6CAE26180)</translation>
     </message>
 </context>
 <context>
@@ -1304,10 +1308,6 @@ Qt %2</translation>
 <context>
     <name>match</name>
     <message>
-        <source>位元組順序相反:一邊從第一個位元組讀起,另一邊從最後一個讀起(例如手機APP對讀卡機)</source>
-        <translation>字节顺序相反:一边从第一个字节读起,另一边从最后一个读起(例如手机APP对读卡器)</translation>
-    </message>
-    <message>
         <source>每個位元都反相:控制器端的D0和D1接反了</source>
         <translation>每个位都取反:控制器端的D0和D1接反了</translation>
     </message>
@@ -1398,6 +1398,66 @@ Qt %2</translation>
     <message>
         <source>控制器把4個位元組倒過來,再分成前後兩個16位元數字顯示(飛麒門禁機的寫法)</source>
         <translation>控制器把4个字节倒过来,再分成前后两个16位数字显示(飞麒门禁机的写法)</translation>
+    </message>
+    <message>
+        <source>位元組順序相反:一邊從第一個位元組讀起,另一邊從最後一個讀起(例如手機APP對讀卡機,或讀卡機設成位元組反序)</source>
+        <translation>字节顺序相反:一边从第一个字节读起,另一边从最后一个读起(例如手机APP对读卡器,或读卡器设成字节反序)</translation>
+    </message>
+    <message>
+        <source>整串位元的順序相反:一邊從最高位元送起,另一邊從最低位元送起</source>
+        <translation>整串位的顺序相反:一边从最高位送起,另一边从最低位送起</translation>
+    </message>
+    <message>
+        <source>每個位元組裡的位元順序相反:讀卡機每個位元組先送最低位元</source>
+        <translation>每个字节里的位顺序相反:读卡器每个字节先送最低位</translation>
+    </message>
+    <message>
+        <source>整串位元的順序相反,每個位元也反相:讀卡機的D0和D1接反,又從另一頭送起</source>
+        <translation>整串位的顺序相反,每个位也取反:读卡器的D0和D1接反,又从另一头送起</translation>
+    </message>
+    <message>
+        <source>每個位元組裡的位元順序相反,每個位元也反相:讀卡機每個位元組先送最低位元,D0和D1又接反了</source>
+        <translation>每个字节里的位顺序相反,每个位也取反:读卡器每个字节先送最低位,D0和D1又接反了</translation>
+    </message>
+    <message>
+        <source>位元組順序相反,每個位元也反相</source>
+        <translation>字节顺序相反,每个位也取反</translation>
+    </message>
+    <message>
+        <source>讀的是%1韋根框裡的卡號</source>
+        <translation>读的是%1韦根帧里的卡号</translation>
+    </message>
+    <message>
+        <source>把韋根框頭尾的同位位元也當成資料,讀了整個%1位元</source>
+        <translation>把韦根帧头尾的校验位也当成数据,读了整个%1位</translation>
+    </message>
+    <message>
+        <source>韋根框沒有同位位元,%1個位元都是資料</source>
+        <translation>韦根帧没有校验位,%1个位都是数据</translation>
+    </message>
+    <message>
+        <source>4位元組UID</source>
+        <translation>4字节UID</translation>
+    </message>
+    <message>
+        <source>EM4100 ID (40位元)</source>
+        <translation>EM4100 ID (40位)</translation>
+    </message>
+    <message>
+        <source>這是125kHz EM4100卡的ID (40位元)</source>
+        <translation>这是125kHz EM4100卡的ID (40位)</translation>
+    </message>
+    <message>
+        <source>7位元組UID (56位元)</source>
+        <translation>7字节UID (56位)</translation>
+    </message>
+    <message>
+        <source>讀卡機送的是串接標記88加上UID的前3個位元組(7位元組UID第一輪防衝突的回答)</source>
+        <translation>读卡器送的是级联标记88加上UID的前3个字节(7字节UID第一轮防冲突的回答)</translation>
+    </message>
+    <message>
+        <source>讀卡機只送前%1個位元組</source>
+        <translation>读卡器只送前%1个字节</translation>
     </message>
 </context>
 <context>
