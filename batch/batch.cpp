@@ -185,13 +185,13 @@ TBatch::TBatch(TFlagRuleMaker makeRule) : m_makeRule(makeRule), m_rule(makeRule(
 std::size_t TBatch::Add(std::vector<TBatchRow> rows)
 {
     const std::size_t first = Join(std::move(rows));
-    FlagJoined(m_rows.size());
+    FlagJoined(Everything);
     return first;
 }
 
 std::size_t TBatch::Join(std::vector<TBatchRow> rows)
 {
-    FlagJoined(m_rows.size());
+    FlagJoined(Everything);
     const std::size_t first = m_rows.size();
     if (first + rows.size() >= TRowLink::Limit) throw std::bad_alloc();
     m_attentionKnown = false;
@@ -203,12 +203,13 @@ std::size_t TBatch::Join(std::vector<TBatchRow> rows)
             m_rows = std::move(rows);
         } else {
             // Room made ahead, as a vector grows by itself: a scan at a time
-            // must not move every row.
+            // must not move every row. The rows come over a part at a time,
+            // as they are flagged.
             const std::size_t needed = first + rows.size();
             if (m_rows.capacity() < needed) m_rows.reserve(std::max(needed, m_rows.capacity() + m_rows.capacity() / 2));
-            std::move(rows.begin(), rows.end(), std::back_inserter(m_rows));
+            m_joining = std::move(rows);
+            m_joiningMoved = 0;
         }
-        m_rule->MakeRoom(*this, first);
     } catch (const std::bad_alloc&) {
         // Out of memory part of the way: the batch goes back to the rows it
         // had, by taking out what the new rows put in; undoing may not need
@@ -221,8 +222,30 @@ std::size_t TBatch::Join(std::vector<TBatchRow> rows)
 
 std::size_t TBatch::FlagJoined(std::size_t most)
 {
-    const std::size_t end = m_flagged + std::min(most, m_rows.size() - m_flagged);
+    // Rows are brought over, then counted for the room they take in the
+    // rule's indexes, a part at a time too: a row costs far less to move
+    // or count than to flag.
+    const auto part = [most](std::size_t left) {
+        return most >= left / CountedPerFlagged ? left : most * CountedPerFlagged;
+    };
     try {
+        if (m_joiningMoved < m_joining.size()) {
+            const std::size_t end = m_joiningMoved + part(m_joining.size() - m_joiningMoved);
+            std::move(m_joining.begin() + static_cast<std::ptrdiff_t>(m_joiningMoved),
+                      m_joining.begin() + static_cast<std::ptrdiff_t>(end), std::back_inserter(m_rows));
+            m_joiningMoved = end;
+            if (m_joiningMoved < m_joining.size()) return Joined() - m_flagged;
+            m_joining = {};
+            m_joiningMoved = 0;
+        }
+        if (m_counted < m_rows.size()) {
+            const std::size_t end = m_counted + part(m_rows.size() - m_counted);
+            m_rule->CountRoom(*this, m_counted, end);
+            m_counted = end;
+            if (m_counted < m_rows.size()) return m_rows.size() - m_flagged;
+            m_rule->MakeRoom();
+        }
+        const std::size_t end = m_flagged + std::min(most, m_rows.size() - m_flagged);
         for (; m_flagged < end; ++m_flagged) {
             if (m_rows[m_flagged].Reading.Status == TReadStatus::Converted) m_rule->Flag(*this, m_flagged);
             Count(m_rows[m_flagged]);
@@ -250,6 +273,9 @@ void TBatch::ForgetFrom(std::size_t first) noexcept
     }
     m_rows.erase(m_rows.begin() + static_cast<std::ptrdiff_t>(std::min(first, m_rows.size())), m_rows.end());
     m_flagged = std::min(m_flagged, m_rows.size());
+    m_counted = std::min(m_counted, m_rows.size());
+    m_joining = {};
+    m_joiningMoved = 0;
     m_counts = TBatchCounts();
     for (const TBatchRow& row : m_rows) Count(row);
     m_flaggedEarlier.clear();

@@ -139,11 +139,12 @@ public:
     // batch as it was before the rows joined.
     std::size_t Join(std::vector<TBatchRow> rows);
     std::size_t FlagJoined(std::size_t most);
+    static constexpr std::size_t Everything = static_cast<std::size_t>(-1);
     // Takes the rows joined last out again, flagged or not.
     void ForgetJoined();
     std::size_t FlaggedRows() const { return m_flagged; }
 
-    // Flagged and joined rows alike.
+    // Flagged rows, and rows joined as far as they have come over.
     const std::vector<TBatchRow>& Rows() const { return m_rows; }
     const TBatchCounts& Counts() const { return m_counts; }
     // The rows before the last rows joined that these flagged, as a clash
@@ -172,11 +173,17 @@ private:
     // Undoes every flag and key from the row on, without allocating.
     void ForgetFrom(std::size_t first) noexcept;
     void Count(const TBatchRow& row) noexcept;
+    std::size_t Joined() const { return m_rows.size() + m_joining.size() - m_joiningMoved; }
 
     TFlagRuleMaker m_makeRule;
     std::unique_ptr<TFlagRule> m_rule;
     std::vector<TBatchRow> m_rows;
     std::size_t m_flagged = 0; // the rows before it are flagged
+    std::size_t m_counted = 0; // the rows before it are counted for the room they take
+    // Rows joined that are still to come over into m_rows, from m_joiningMoved on.
+    std::vector<TBatchRow> m_joining;
+    std::size_t m_joiningMoved = 0;
+    static constexpr std::size_t CountedPerFlagged = 16;
     TBatchCounts m_counts;
     std::size_t m_firstAdded = 0;
     std::vector<std::size_t> m_flaggedEarlier;

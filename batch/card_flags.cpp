@@ -76,29 +76,34 @@ public:
         if (card.KnownBits >= 32) clashIn(m_low24, low24, Low32, &TBatchRow::Clash24);
     }
 
-    void MakeRoom(const TBatch& batch, std::size_t first) override
+    void CountRoom(const TBatch& batch, std::size_t first, std::size_t end) override
     {
-        std::size_t cards = 0, whole = 0, halves = 0, facilityCards = 0, known32 = 0;
-        for (std::size_t row = first; row < batch.Rows().size(); ++row) {
+        for (std::size_t row = first; row < end; ++row) {
             const TCardReading& card = batch.Rows()[row].Reading;
             if (card.Status != TReadStatus::Converted) continue;
-            ++cards;
-            whole += card.Form == TCardForm::Integer;
-            halves += card.Form == TCardForm::Halves || card.Form == TCardForm::ReversedHalves;
-            facilityCards += card.Form == TCardForm::FacilityCard;
-            known32 += card.KnownBits >= 32;
+            ++m_needed.Cards;
+            m_needed.Whole += card.Form == TCardForm::Integer;
+            m_needed.Halves += card.Form == TCardForm::Halves || card.Form == TCardForm::ReversedHalves;
+            m_needed.FacilityCards += card.Form == TCardForm::FacilityCard;
+            m_needed.Known32 += card.KnownBits >= 32;
         }
-        m_wholeCards.Reserve(whole);
-        m_halves.Reserve(halves);
-        m_facilityCards.Reserve(facilityCards);
-        m_known32.Reserve(known32);
-        m_known24.Reserve(cards);
-        m_low32.Reserve(whole);
-        m_low24.Reserve(known32);
+    }
+
+    void MakeRoom() override
+    {
+        m_wholeCards.Reserve(m_needed.Whole);
+        m_halves.Reserve(m_needed.Halves);
+        m_facilityCards.Reserve(m_needed.FacilityCards);
+        m_known32.Reserve(m_needed.Known32);
+        m_known24.Reserve(m_needed.Cards);
+        m_low32.Reserve(m_needed.Whole);
+        m_low24.Reserve(m_needed.Known32);
+        m_needed = {};
     }
 
     void ForgetFrom(std::size_t first) noexcept override
     {
+        m_needed = {};
         m_wholeCards.ForgetFrom(first);
         for (auto* cards : {&m_halves, &m_facilityCards, &m_known32, &m_known24}) cards->ForgetFrom(first);
         for (auto* groups : {&m_low32, &m_low24}) groups->ForgetFrom(first);
@@ -143,6 +148,10 @@ public:
     }
 
 private:
+    struct TNeeded {
+        std::size_t Cards = 0, Whole = 0, Halves = 0, FacilityCards = 0, Known32 = 0;
+    };
+    TNeeded m_needed;
     TFirstRows<std::int64_t> m_wholeCards;
     TFirstRows<std::uint32_t> m_halves;
     TFirstRows<std::uint32_t> m_facilityCards;

@@ -25,10 +25,14 @@ public:
     // Flags the row against the rows before it, through the batch's
     // MarkRepeat and MarkClash.
     virtual void Flag(TBatch& batch, std::size_t row) = 0;
-    // Makes room in its indexes for the rows from `first` on before they
-    // are flagged one by one; throws std::bad_alloc when there is none.
-    virtual void MakeRoom(const TBatch&, std::size_t) {}
-    // Forgets the rows from `first` on, without allocating.
+    // Counts what the rows from `first` to `end` will take in its indexes,
+    // a part at a time, before they are flagged one by one.
+    virtual void CountRoom(const TBatch&, std::size_t, std::size_t) {}
+    // Makes room for every row counted; throws std::bad_alloc when there is
+    // none.
+    virtual void MakeRoom() {}
+    // Forgets the rows from `first` on, and what was counted, without
+    // allocating.
     virtual void ForgetFrom(std::size_t first) noexcept = 0;
     virtual std::vector<TClashNote> ClashNotes(const TBatch& batch, std::size_t row) const = 0;
     // A row marked as matching several things before it: those rows, in order.

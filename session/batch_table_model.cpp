@@ -38,7 +38,7 @@ std::size_t TBatchTableModel::AddSource(const std::string& name)
 void TBatchTableModel::AddRows(std::vector<TBatchRow> rows)
 {
     JoinRows(std::move(rows));
-    ShowJoinedRows(m_batch.Rows().size());
+    ShowJoinedRows(TBatch::Everything);
 }
 
 void TBatchTableModel::JoinRows(std::vector<TBatchRow> rows)

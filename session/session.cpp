@@ -24,7 +24,7 @@ namespace {
 // shown and kept in a slice of the window's time, so that it answers
 // between them.
 constexpr std::size_t RowsLandedAtOnce = 20000;
-constexpr std::size_t RowsPerStep = 1024;
+constexpr std::size_t RowsPerStep = 256;
 constexpr qint64 LandingSliceMilliseconds = 25;
 
 } // namespace

@@ -297,6 +297,35 @@ TEST(BatchFlags, AddingLaterInputsFlagsAgainstEarlierOnes)
 // added at once; until flagged, a row is no part of the batch's counts or
 // of its every row. Repeats, clashes and a reduced form matching several
 // cards fall across the parts.
+// Before a long list is flagged, its rows come over into the batch and are
+// counted for what they take in the flags' indexes, a part at a time too,
+// so that no step goes over the whole list.
+TEST(BatchFlags, RowsJoinedComeOverAndAreCountedAPartAtATimeThenFlagged)
+{
+    std::vector<std::string> lines;
+    for (int i = 0; i < 100; ++i) lines.push_back(std::to_string(1000 + i % 60));
+    TBatch batch;
+    batch.Add(ReadLines(Lines({"1059"}), 0, false).Rows);
+    EXPECT_EQ(batch.Join(ReadLines(Lines(lines), 0, false).Rows), 1u);
+    EXPECT_EQ(batch.FlagJoined(1), lines.size());
+    EXPECT_LT(batch.Rows().size(), lines.size());
+    EXPECT_EQ(batch.FlaggedRows(), 1u);
+    std::size_t calls = 1;
+    while (batch.FlagJoined(1) > 0) ++calls;
+    EXPECT_GT(calls, lines.size());
+    ASSERT_EQ(batch.Rows().size(), lines.size() + 1);
+    EXPECT_EQ(batch.Counts().Repeats, 41u);
+    EXPECT_EQ(batch.Rows()[60].RepeatOf, 0u);
+    EXPECT_EQ(batch.Rows()[61].RepeatOf, 1u);
+
+    // Taken out again before they all came over, the batch is what it was.
+    batch.Join(ReadLines(Lines(lines), 0, false).Rows);
+    batch.FlagJoined(1);
+    batch.ForgetJoined();
+    EXPECT_EQ(batch.Rows().size(), lines.size() + 1);
+    EXPECT_EQ(batch.FlagJoined(1), 0u);
+}
+
 TEST(BatchFlags, RowsFlaggedAPartAtATimeGetTheFlagsOfRowsAddedAtOnce)
 {
     const std::vector<std::string> lines{"1234567890", "5529535186", "018,54919", "0001234567", "18011783",
