@@ -296,15 +296,18 @@ QLayout* TUhfWindow::BuildLayoutEditor()
     m_layoutLine = new QLabel;
     m_layoutLine->setObjectName(QStringLiteral("lblLayout"));
     m_layoutLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_layoutLine->setWordWrap(true);
 
     auto* fields = new QHBoxLayout;
     fields->addWidget(m_layoutName);
     fields->addWidget(m_layoutPattern, 1);
     fields->addWidget(save);
     fields->addWidget(remove);
+    auto* notation = new QLabel(tr("自訂格式:F 場碼、I 或 C 卡號、L 發行次數、M OEM 碼,大寫歸偶同位 E、小寫歸奇同位 O;"
+                                   "P 在頭是偶同位、在尾是奇同位;0、1 是固定的位元"));
+    notation->setWordWrap(true);
     auto* editor = new QVBoxLayout;
-    editor->addWidget(new QLabel(tr("自訂格式:F 場碼、I 或 C 卡號、L 發行次數、M OEM 碼,大寫歸偶同位 E、小寫歸奇同位 O;"
-                                    "P 在頭是偶同位、在尾是奇同位;0、1 是固定的位元")));
+    editor->addWidget(notation);
     editor->addLayout(fields);
     editor->addWidget(m_layoutLine);
     return editor;
