@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QFile>
 #include <QSettings>
@@ -258,6 +259,35 @@ TEST_F(UhfWindowTest, ASavedLayoutDecodesEncodesAndGivesTheBatchAFrameColumn)
     EXPECT_EQ(InUhf<QLabel>("lblLayout").text(), QString::fromUtf8("已刪除格式 door"));
     EXPECT_EQ(column(QString::fromUtf8("door韋根框")), -1);
     EXPECT_TRUE(QSettings().value(QStringLiteral("wiegand/layouts")).toStringList().isEmpty());
+}
+
+// Columns the operator chose stay chosen; the new layout's column joins them,
+// and the column menu has it.
+TEST_F(UhfWindowTest, ALayoutSavedAfterTheBatchColumnsWereChosenJoinsThem)
+{
+    TBatchWindow& batch = OpenBatchWindow();
+    auto* menu = batch.findChild<QMenu*>(QStringLiteral("mnuColumns"));
+    menu->popup(batch.mapToGlobal(QPoint(20, 20)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    menu->setActiveAction(menu->actions().at(6)); // 卡號 (card), hidden at first
+    QTest::keyClick(menu, Qt::Key_Space);
+    menu->close();
+
+    uhf().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&uhf()));
+    InUhf<QTabWidget>("tabUhf").setCurrentIndex(1);
+    TypeInto("ediLayoutPattern", QStringLiteral("P FFFFFFFFFFFFFFFF iiiiiiiiiiiiiiii P"));
+    EXPECT_EQ(InUhf<QLineEdit>("ediLayoutName").text(), "layout34");
+
+    const auto& cards = *batch.findChild<QTableView*>(QStringLiteral("tblCards"));
+    const int last = cards.model()->columnCount() - 1;
+    EXPECT_EQ(cards.model()->headerData(last, Qt::Horizontal).toString(), QString::fromUtf8("layout34韋根框"));
+    EXPECT_FALSE(cards.isColumnHidden(last));
+    EXPECT_FALSE(cards.isColumnHidden(6));
+    EXPECT_TRUE(QSettings().value(QStringLiteral("batchWindow/columns")).toStringList().contains(QStringLiteral("layout34Frame")));
+    QAction* frame = menu->actions().at(last);
+    EXPECT_EQ(frame->text(), QString::fromUtf8("layout34韋根框 (layout34 frame hex)"));
+    EXPECT_TRUE(frame->isChecked());
 }
 
 TEST_F(UhfWindowTest, TheFinderNamesTheTransformOrShowsBothNumbers)
