@@ -125,4 +125,20 @@ TEST(LayoutOption, AListOfCardsGetsAFrameColumnForEachLayout)
 }
 #endif
 
+#ifdef CARDCODE_READ_XLSX
+TEST(LayoutOption, TheFrameColumnIsAWorkbooksTextColumnToo)
+{
+    QTemporaryDir folder;
+    const QString output = folder.filePath("cards.xlsx");
+    ASSERT_EQ(Convert({"--format=xlsx", "-o", output, "--layout", Door}, "8065495\n").ExitCode, 0);
+    const QJsonArray rows = ReadBack(CARDCODE_READ_XLSX, output).object()["rows"].toArray();
+    ASSERT_EQ(rows.size(), 2);
+    const QJsonArray header = rows[0].toArray();
+    const QJsonObject last = rows[1].toArray()[header.size() - 1].toObject();
+    EXPECT_EQ(header[header.size() - 1].toObject()["value"].toString().toStdString(), "door韋根框 (door frame hex)");
+    EXPECT_EQ(last["value"].toString().toStdString(), "2F623AE");
+    EXPECT_EQ(last["type"].toString().toStdString(), "s");
+}
+#endif
+
 } // namespace
