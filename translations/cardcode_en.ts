@@ -1249,8 +1249,8 @@ binary  %3
     <message numerus="yes">
         <source>已儲存格式 %1 (%n 個位元):解碼、編碼和批次視窗的韋根框欄都會用到</source>
         <translation>
-            <numerusform>Layout %1 saved (%n bit): decoding, encoding and the batch window's frame columns use it</numerusform>
-            <numerusform>Layout %1 saved (%n bits): decoding, encoding and the batch window's frame columns use it</numerusform>
+            <numerusform>Layout %1 saved (%n bit): decoding, encoding and the batch window&apos;s frame columns use it</numerusform>
+            <numerusform>Layout %1 saved (%n bits): decoding, encoding and the batch window&apos;s frame columns use it</numerusform>
         </translation>
     </message>
     <message>
@@ -1876,7 +1876,7 @@ binary  %3
     </message>
     <message>
         <source>自訂格式的名稱「%1」不能有空白或「=」</source>
-        <translation>The layout's name &quot;%1&quot; cannot hold spaces or &quot;=&quot;</translation>
+        <translation>The layout&apos;s name &quot;%1&quot; cannot hold spaces or &quot;=&quot;</translation>
     </message>
     <message>
         <source>「%1」是格式表裡已有的格式名稱,請換一個名稱</source>
