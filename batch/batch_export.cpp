@@ -1,6 +1,7 @@
 #include "batch/batch_export.h"
 
 #include "batch/card_formats.h"
+#include "batch/frame_column.h"
 #include "batch/json_writer.h"
 
 namespace cardcode {
@@ -64,6 +65,11 @@ void WriteJsonRow(TJsonWriter& json, const TBatchTable& table, std::size_t index
     const std::vector<std::string> codes = batch.Codes(index);
     for (std::size_t i = 0; i < codes.size(); ++i) {
         if (!codes[i].empty()) json.Key(CardFormats[i].Key).String(codes[i]);
+    }
+    for (const TBatchColumn column : table.Columns) {
+        if (!column.IsFrame()) continue;
+        const std::string frame = FrameColumnText(*column.Layout, row.Reading);
+        if (!frame.empty()) json.Key(FrameColumnKey(*column.Layout)).String(frame);
     }
     json.EndObject();
 

@@ -1,6 +1,7 @@
 #include "batch/batch_table.h"
 
 #include "batch/card_formats.h"
+#include "batch/frame_column.h"
 #include "core/text.h"
 #include "core/translatable.h"
 
@@ -62,6 +63,9 @@ std::vector<TBatchColumn> AllBatchColumns()
 
 std::string ColumnTitle(TBatchColumn column)
 {
+    if (column.IsFrame()) {
+        return Filled(OperatorText("batch", "%1 (%2)"), {FrameColumnChinese(*column.Layout), FrameColumnEnglish(*column.Layout)});
+    }
     if (column.IsDetail()) {
         const TColumnName& name = *column.Name;
         return Title("uhf", name.Chinese, name.English);
@@ -76,6 +80,7 @@ std::string ColumnTitle(TBatchColumn column)
 
 std::string ColumnKey(TBatchColumn column)
 {
+    if (column.IsFrame()) return FrameColumnKey(*column.Layout);
     if (column.IsDetail()) return std::string(column.Name->Key);
     if (column.IsFormat()) return std::string(CardFormats[column.FormatIndex()].Key);
     return std::string(RowColumnNames[column.Index].English);
@@ -83,6 +88,7 @@ std::string ColumnKey(TBatchColumn column)
 
 std::string ColumnShortTitle(TBatchColumn column)
 {
+    if (column.IsFrame()) return FrameColumnChinese(*column.Layout);
     if (column.IsDetail()) return ShortTitle("uhf", column.Name->Chinese);
     if (column.IsFormat()) return ShortTitle("batch", CardFormats[column.FormatIndex()].Chinese);
     return ShortTitle("batch", RowColumnNames[column.Index].Chinese);
@@ -176,6 +182,10 @@ std::vector<std::string> RowTexts(const TBatch& batch, std::size_t row, const st
     std::vector<std::string> texts;
     texts.reserve(columns.size());
     for (const TBatchColumn column : columns) {
+        if (column.IsFrame()) {
+            texts.push_back(FrameColumnText(*column.Layout, r.Reading));
+            continue;
+        }
         if (column.IsDetail()) {
             texts.push_back(r.Detail ? r.Detail->Cell(column.DetailIndex()) : std::string());
             continue;

@@ -4,11 +4,14 @@
 #include "batch/card_formats.h"
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace cardcode {
+
+struct TWiegandFormat;
 
 // The columns of a batch as a table: what each row says of itself, then
 // the card in each format of CardFormats.
@@ -23,10 +26,15 @@ struct TColumnName {
 };
 
 // A column of the table: a TRowColumn, the format of that index in
-// CardFormats after them, or a column of the rows' details after those.
+// CardFormats after them, or a column of the rows' details after those;
+// or the frame a reader of an installer's layout sends for the card, which
+// stands apart from the indexes, as layouts come and go.
 struct TBatchColumn {
     std::size_t Index;
-    const TColumnName* Name = nullptr; // a detail column's
+    const TColumnName* Name = nullptr;      // a detail column's
+    const TWiegandFormat* Layout = nullptr; // a frame column's; its owner outlives the column
+
+    static constexpr std::size_t FrameIndex = std::numeric_limits<std::size_t>::max();
 
     static TBatchColumn Of(TRowColumn column) { return {static_cast<std::size_t>(column)}; }
     static TBatchColumn Format(std::size_t format) { return {RowColumnCount + format}; }
@@ -34,11 +42,13 @@ struct TBatchColumn {
     {
         return {RowColumnCount + CardFormats.size() + column, &name};
     }
+    static TBatchColumn Frame(const TWiegandFormat& layout) { return {FrameIndex, nullptr, &layout}; }
     bool IsFormat() const { return Index >= RowColumnCount && Index < RowColumnCount + CardFormats.size(); }
-    bool IsDetail() const { return Index >= RowColumnCount + CardFormats.size(); }
+    bool IsDetail() const { return !IsFrame() && Index >= RowColumnCount + CardFormats.size(); }
+    bool IsFrame() const { return Layout != nullptr; }
     std::size_t FormatIndex() const { return Index - RowColumnCount; }
     std::size_t DetailIndex() const { return Index - RowColumnCount - CardFormats.size(); }
-    bool operator==(TBatchColumn other) const { return Index == other.Index; }
+    bool operator==(TBatchColumn other) const { return Index == other.Index && Layout == other.Layout; }
 };
 
 // Every column of a list of cards, in the order a new table shows them.

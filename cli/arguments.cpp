@@ -1,5 +1,7 @@
 #include "cli/arguments.h"
 
+#include "wiegand/layout_pattern.h"
+
 #include <QCommandLineParser>
 
 namespace cardcode {
@@ -99,7 +101,8 @@ TArguments ParseArguments(const QStringList& commandLine)
     const QCommandLineOption column(QStringLiteral("column"), {}, QStringLiteral("N|NAME"));
     const QCommandLineOption issue(QStringLiteral("issue"), {}, QStringLiteral("N"));
     const QCommandLineOption oem(QStringLiteral("oem"), {}, QStringLiteral("N"));
-    parser.addOptions({format, output, help, version, start, reverse, invert, dropPc, column, issue, oem});
+    const QCommandLineOption layout(QStringLiteral("layout"), {}, QStringLiteral("[NAME=]PATTERN"));
+    parser.addOptions({format, output, help, version, start, reverse, invert, dropPc, column, issue, oem, layout});
     for (const TCommandOption& command : CommandOptions) parser.addOption(QCommandLineOption(QLatin1String(command.Name)));
 
     if (!parser.parse(commandLine)) {
@@ -132,6 +135,16 @@ TArguments ParseArguments(const QStringList& commandLine)
     if (parser.isSet(issue)) parsed.IssueLevel = parser.value(issue);
     if (parser.isSet(oem)) parsed.Oem = parser.value(oem);
 
+    if (parser.isSet(layout) && (parsed.Command == TCommand::Uhf || parsed.Command == TCommand::Match)) {
+        throw TCommandError("--layout goes with --decode, --encode and lists of cards");
+    }
+    for (const QString& text : parser.values(layout)) {
+        try {
+            AddLayout(parsed.Layouts, ReadLayout(text.toStdString()));
+        } catch (const TFrameError& error) {
+            throw TCommandError("--layout " + text.toStdString() + ": " + error.what());
+        }
+    }
     if (parser.isSet(column)) {
         if (parsed.Command != TCommand::Convert) throw TCommandError("--column goes with lists of cards");
         parsed.Column = ColumnChoice(parser.value(column));

@@ -38,7 +38,7 @@ std::optional<std::int64_t> JsonNumber(const std::optional<std::uint64_t>& value
     return value ? std::optional<std::int64_t>(static_cast<std::int64_t>(*value)) : std::nullopt;
 }
 
-TCommandResult Decode(const QStringList& frames)
+TCommandResult Decode(const QStringList& frames, const TWiegandLayouts& layouts)
 {
     TCommandResult result{{{OperatorText("cli", "輸入 (input)"), OperatorText("cli", "位元數 (bits)"), OperatorText("cli", "16進位 (hex)"), OperatorText("cli", "格式 (format)"), OperatorText("cli", "場碼 (facility)"),
                             OperatorText("cli", "卡號 (card)"), OperatorText("cli", "發行次數 (issue)"), OperatorText("cli", "OEM 碼 (oem)"),
@@ -54,7 +54,7 @@ TCommandResult Decode(const QStringList& frames)
         TFrameDecoding decoding;
         try {
             frame = ReadFrame(text);
-            decoding = DecodeFrame(*frame);
+            decoding = DecodeFrame(*frame, layouts);
         } catch (const TFrameError& error) {
             frame.reset();
             decoding = {};
@@ -69,7 +69,7 @@ TCommandResult Decode(const QStringList& frames)
         for (const TFrameReading& reading : decoding.Readings) {
             // Programs read "ok" and "fail" in every language.
             const std::string parity = reading.ParityHolds ? "ok" : "fail";
-            result.Table.Rows.push_back({text, bits, hex, std::string(reading.Format->Name), OptionalNumber(reading.Facility),
+            result.Table.Rows.push_back({text, bits, hex, reading.Format->Name, OptionalNumber(reading.Facility),
                                          std::to_string(reading.Card), OptionalNumber(reading.IssueLevel),
                                          OptionalNumber(reading.Oem), parity, reading.Failure});
             json.BeginObject().Key("format").String(reading.Format->Name);
@@ -108,13 +108,17 @@ std::uint64_t DecimalOperand(const QString& operand)
     return value;
 }
 
-std::string FormatNames()
+std::string FormatNames(const TWiegandLayouts& layouts)
 {
+    std::vector<const TWiegandFormat*> formats;
+    for (const std::vector<TWiegandFormat>* list : {&WiegandFormats, &layouts}) {
+        for (const TWiegandFormat& format : *list) formats.push_back(&format);
+    }
     std::string names;
-    for (std::size_t i = 0; i < WiegandFormats.size(); ++i) {
-        if (i > 0) names += i + 1 == WiegandFormats.size() ? " or " : ", ";
-        names += WiegandFormats[i].Name;
-        if (!WiegandFormats[i].Alias.empty()) names += " (" + std::string(WiegandFormats[i].Alias) + ")";
+    for (std::size_t i = 0; i < formats.size(); ++i) {
+        if (i > 0) names += i + 1 == formats.size() ? " or " : ", ";
+        names += formats[i]->Name;
+        if (!formats[i]->Alias.empty()) names += " (" + formats[i]->Alias + ")";
     }
     return names;
 }
@@ -122,8 +126,10 @@ std::string FormatNames()
 TCommandResult Encode(const TArguments& arguments)
 {
     const QStringList& operands = arguments.Operands;
-    const TWiegandFormat* format = FindWiegandFormat(operands[0].toStdString());
-    if (!format) throw TCommandError("unknown format '" + operands[0].toStdString() + "': use " + FormatNames());
+    const TWiegandFormat* format = FindWiegandFormat(operands[0].toStdString(), arguments.Layouts);
+    if (!format) {
+        throw TCommandError("unknown format '" + operands[0].toStdString() + "': use " + FormatNames(arguments.Layouts));
+    }
     TCardFields fields;
     if (operands.size() == 3) fields.Facility = DecimalOperand(operands[1]);
     fields.Card = DecimalOperand(operands.back());
@@ -232,7 +238,7 @@ TCommandResult Match(const QStringList& operands)
 TCommandResult Run(const TArguments& arguments)
 {
     switch (arguments.Command) {
-    case TCommand::Decode: return Decode(arguments.Operands);
+    case TCommand::Decode: return Decode(arguments.Operands, arguments.Layouts);
     case TCommand::Encode: return Encode(arguments);
     case TCommand::Uhf: return ReadTags(arguments.Operands, arguments.Uhf);
     case TCommand::Match: return Match(arguments.Operands);

@@ -1,5 +1,6 @@
 #include "batch/batch.h"
 #include "batch/batch_export.h"
+#include "batch/frame_column.h"
 #include "batch/text_lines.h"
 #include "cli/arguments.h"
 #include "cli/frame_commands.h"
@@ -75,7 +76,9 @@ int Convert(const TArguments& arguments)
         batch.Add(std::move(read.Rows));
         sourceNames.push_back(input.toStdString());
     }
-    const TBatchTable table{batch, sourceNames, EveryRow(batch), AllBatchColumns()};
+    std::vector<TBatchColumn> columns = AllBatchColumns();
+    for (const TBatchColumn frame : FrameColumns(arguments.Layouts)) columns.push_back(frame);
+    const TBatchTable table{batch, sourceNames, EveryRow(batch), columns};
     WriteOutput(arguments, table, [&](const TTextSink& sink) { WriteJson(table, sink); });
     for (const TBatchRow& row : batch.Rows()) {
         if (row.Reading.Status != TReadStatus::Converted) return SomeNotConverted;

@@ -1,5 +1,6 @@
 #include "session/batch_table_model.h"
 
+#include "batch/frame_column.h"
 #include "files/utf8_text.h"
 
 #include <algorithm>
@@ -25,8 +26,23 @@ QString Cut(const QString& text, int characters)
 } // namespace
 
 TBatchTableModel::TBatchTableModel(std::vector<TBatchColumn> columns, TFlagRuleMaker flagRule, QObject* parent)
-    : QAbstractTableModel(parent), m_batch(flagRule), m_columns(std::move(columns))
+    : QAbstractTableModel(parent), m_batch(flagRule), m_columns(std::move(columns)), m_madeColumns(m_columns.size())
 {
+}
+
+void TBatchTableModel::SetFrameLayouts(std::shared_ptr<const TWiegandLayouts> layouts)
+{
+    beginResetModel();
+    const bool sortedByFrame = m_sortColumn >= static_cast<int>(m_madeColumns);
+    if (sortedByFrame) m_sortColumn = -1;
+    m_columns.resize(m_madeColumns);
+    for (const TBatchColumn column : FrameColumns(*layouts)) m_columns.push_back(column);
+    if (IsBeingRead()) m_layoutsBeingRead.push_back(m_layouts);
+    m_layouts = std::move(layouts);
+    ShowRows();
+    endResetModel();
+    if (sortedByFrame) emit SortKept(-1, Qt::AscendingOrder);
+    emit ColumnsChanged();
 }
 
 std::size_t TBatchTableModel::AddSource(const std::string& name)
@@ -150,7 +166,9 @@ void TBatchTableModel::InsertShownRows(std::size_t first)
 
 void TBatchTableModel::EndReading()
 {
-    if (--m_readers == 0) emit ReadingEnded();
+    if (--m_readers > 0) return;
+    m_layoutsBeingRead.clear();
+    emit ReadingEnded();
 }
 
 void TBatchTableModel::ReplaceRows(std::vector<TBatchRow> rows)

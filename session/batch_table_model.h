@@ -2,11 +2,13 @@
 
 #include "batch/batch.h"
 #include "batch/batch_table.h"
+#include "wiegand/wiegand_formats.h"
 
 #include <QAbstractTableModel>
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,9 @@ public:
 
     const TBatch& Batch() const { return m_batch; }
     const std::vector<TBatchColumn>& Columns() const { return m_columns; }
+    // A frame column for each layout, after the columns it was made with,
+    // in place of those of the layouts given before.
+    void SetFrameLayouts(std::shared_ptr<const TWiegandLayouts> layouts);
     const std::vector<std::string>& SourceNames() const { return m_sourceNames; }
 
     // A new input, by the name rows from it are shown with; rows read from
@@ -95,6 +100,8 @@ signals:
     // A sort asked for was not made: the rows keep this order.
     void SortKept(int column, Qt::SortOrder order);
     void ReadingEnded();
+    // Frame columns came or went.
+    void ColumnsChanged();
 
 private:
     void ShowRows();
@@ -117,6 +124,10 @@ private:
     std::vector<bool> m_isShown;
     std::vector<std::string> m_sourceNames;
     std::vector<TBatchColumn> m_columns;
+    std::size_t m_madeColumns; // those it was made with, before the frame columns
+    std::shared_ptr<const TWiegandLayouts> m_layouts;
+    // Layouts replaced while an export read the columns pointing into them.
+    std::vector<std::shared_ptr<const TWiegandLayouts>> m_layoutsBeingRead;
     TLongWork m_longWork;
 };
 

@@ -134,8 +134,11 @@ private:
 TSession::TSession(THistoryFile* history, QObject* parent)
     : QObject(parent), m_history(history),
       m_tables{new TBatchTableModel(AllBatchColumns(), MakeCardFlags, this),
-               new TBatchTableModel(AllTagColumns(), MakeTagFlags, this)}
+               new TBatchTableModel(AllTagColumns(), MakeTagFlags, this)},
+      m_layouts(new TSavedLayouts(this))
 {
+    Cards().SetFrameLayouts(m_layouts->Layouts());
+    connect(m_layouts, &TSavedLayouts::Changed, this, [this] { Cards().SetFrameLayouts(m_layouts->Layouts()); });
     for (const TKind kind : {TKind::Cards, TKind::Tags}) {
         connect(m_tables[Index(kind)], &TBatchTableModel::ReadingEnded, this, [this, kind] {
             if (kind == TKind::Tags && !(m_tagsReadWith == m_tagOptions)) ReadTagsAgain();

@@ -2,6 +2,7 @@
 
 #include "batch/batch.h"
 #include "session/batch_table_model.h"
+#include "session/saved_layouts.h"
 #include "uhf/uhf_tag.h"
 
 #include <QByteArray>
@@ -52,6 +53,8 @@ public:
     TBatchTableModel& Table(TKind kind) { return *m_tables[Index(kind)]; }
     const TBatchTableModel& Table(TKind kind) const { return *m_tables[Index(kind)]; }
     THistoryFile* History() { return m_history; }
+    // The installer's layouts: the cards' table has a frame column for each.
+    TSavedLayouts& Layouts() { return *m_layouts; }
 
     // The ways in. Each joins its batch after those asked for before it.
     // A file or a list may hold cards (or tags) one a line; a history file
@@ -121,6 +124,7 @@ private:
 
     THistoryFile* m_history;
     std::array<TBatchTableModel*, 2> m_tables;
+    TSavedLayouts* m_layouts;
     std::array<std::deque<std::shared_ptr<TLoad>>, 2> m_queues;
     std::array<std::size_t, 2> m_scanSource{};
     std::array<bool, 2> m_hasScanSource{};

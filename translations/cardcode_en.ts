@@ -519,6 +519,10 @@
         <translation>the list&apos;s header has no column “%1”; its columns are %2</translation>
     </message>
     <message>
+        <source>%1韋根框</source>
+        <translation>%1 frame</translation>
+    </message>
+    <message>
         <source>7位元組UID (56位元):各格式取後4位元組 %1;只送4位元組的讀卡機常送前4位元組 %2 (十進位 %3),或串接標記88加前3位元組 %4 (十進位 %5)</source>
         <translation>7-byte UID (56 bits): the formats take its last 4 bytes, %1; a reader that sends only 4 bytes usually sends the first 4, %2 (decimal %3), or the cascade tag 88 and the first 3, %4 (decimal %5)</translation>
     </message>
@@ -1226,6 +1230,41 @@ binary  %3
             <numerusform>Copied %n rows</numerusform>
         </translation>
     </message>
+    <message>
+        <source>名稱</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>樣式,一個位元一個字母,如 PFFFFFFFFIIIIiiiiiiiiiiiiP</source>
+        <translation>pattern, a letter a bit, e.g. PFFFFFFFFIIIIiiiiiiiiiiiiP</translation>
+    </message>
+    <message>
+        <source>儲存格式</source>
+        <translation>Save layout</translation>
+    </message>
+    <message>
+        <source>刪除格式</source>
+        <translation>Remove layout</translation>
+    </message>
+    <message>
+        <source>自訂格式:F 場碼、I 或 C 卡號、L 發行次數、M OEM 碼,大寫歸偶同位 E、小寫歸奇同位 O;P 在頭是偶同位、在尾是奇同位;0、1 是固定的位元</source>
+        <translation>Your own layout: F facility code, I or C card number, L issue level, M OEM code, upper case under the even parity bit E, lower case under the odd one O; P first is even parity, P last odd; 0 and 1 are fixed bits</translation>
+    </message>
+    <message numerus="yes">
+        <source>已儲存格式 %1 (%n 個位元):解碼、編碼和批次視窗的韋根框欄都會用到</source>
+        <translation>
+            <numerusform>Layout %1 saved (%n bit): decoding, encoding and the batch window&apos;s frame columns use it</numerusform>
+            <numerusform>Layout %1 saved (%n bits): decoding, encoding and the batch window&apos;s frame columns use it</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>已刪除格式 %1</source>
+        <translation>Layout %1 removed</translation>
+    </message>
+    <message>
+        <source>沒有名為「%1」的自訂格式</source>
+        <translation>No layout of your own is named &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>cardcode::TXlsxFile</name>
@@ -1874,6 +1913,78 @@ binary  %3
     <message>
         <source>ZKTeco 韋根 50位元</source>
         <translation>ZKTeco Wiegand 50-bit</translation>
+    </message>
+    <message>
+        <source>場碼 (F)</source>
+        <translation>the facility code (F)</translation>
+    </message>
+    <message>
+        <source>卡號 (I、C)</source>
+        <translation>the card number (I, C)</translation>
+    </message>
+    <message>
+        <source>發行次數 (L)</source>
+        <translation>the issue level (L)</translation>
+    </message>
+    <message>
+        <source>OEM 碼 (M)</source>
+        <translation>the OEM code (M)</translation>
+    </message>
+    <message>
+        <source>自訂格式須有名稱</source>
+        <translation>A layout of your own needs a name</translation>
+    </message>
+    <message>
+        <source>自訂格式的名稱「%1」不能有空白或「=」</source>
+        <translation>The layout&apos;s name &quot;%1&quot; cannot hold spaces or &quot;=&quot;</translation>
+    </message>
+    <message>
+        <source>「%1」是格式表裡已有的格式名稱,請換一個名稱</source>
+        <translation>&quot;%1&quot; names a format of the table already: choose another name</translation>
+    </message>
+    <message>
+        <source>樣式是空的:請每個位元寫一個字母,如 PFFFFFFFFIIIIiiiiiiiiiiiiP</source>
+        <translation>The pattern is empty: write a letter a bit, e.g. PFFFFFFFFIIIIiiiiiiiiiiiiP</translation>
+    </message>
+    <message>
+        <source>樣式有 %1 個位元,最多只能有 %2 個</source>
+        <translation>The pattern has %1 bits; at most %2 are allowed</translation>
+    </message>
+    <message>
+        <source>%1 的字母不相連:第 %2 位元後斷開,第 %3 位元又出現</source>
+        <translation>The letters of %1 are not together: they stop after bit %2 and come again at bit %3</translation>
+    </message>
+    <message>
+        <source>樣式第 %1 位元又是偶同位位元:第 %2 位元已是</source>
+        <translation>Pattern bit %1 is a second even parity bit: bit %2 is one already</translation>
+    </message>
+    <message>
+        <source>樣式第 %1 位元又是奇同位位元:第 %2 位元已是</source>
+        <translation>Pattern bit %1 is a second odd parity bit: bit %2 is one already</translation>
+    </message>
+    <message>
+        <source>樣式第 %1 位元的 P 不在頭尾:P 在第一個位元是偶同位,在最後一個位元是奇同位</source>
+        <translation>The P of pattern bit %1 is neither first nor last: a P first is even parity, a P last odd</translation>
+    </message>
+    <message>
+        <source>樣式第 %1 位元的「%2」不是樣式的字母:可用 F、I、C、L、M (大寫歸偶同位,小寫歸奇同位)、E、O、P、0、1</source>
+        <translation>The &quot;%2&quot; of pattern bit %1 is no pattern letter: use F, I, C, L, M (upper case under even parity, lower case under odd), E, O, P, 0, 1</translation>
+    </message>
+    <message>
+        <source>樣式沒有卡號:請用 I 或 C 寫出卡號的位元</source>
+        <translation>The pattern has no card number: write its bits as I or C</translation>
+    </message>
+    <message>
+        <source>樣式第 %1 位元的偶同位沒有涵蓋的位元:偶同位涵蓋大寫的字母,樣式裡沒有</source>
+        <translation>The even parity of pattern bit %1 covers nothing: it covers the upper-case letters, and the pattern has none</translation>
+    </message>
+    <message>
+        <source>樣式第 %1 位元的奇同位沒有涵蓋的位元:奇同位涵蓋小寫的字母,樣式裡沒有</source>
+        <translation>The odd parity of pattern bit %1 covers nothing: it covers the lower-case letters, and the pattern has none</translation>
+    </message>
+    <message>
+        <source>已經有名為「%1」的自訂格式</source>
+        <translation>A layout of your own is named &quot;%1&quot; already</translation>
     </message>
 </context>
 </TS>

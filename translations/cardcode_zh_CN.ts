@@ -519,6 +519,10 @@
         <translation>清单的表头没有“%1”这一列;它的列是 %2</translation>
     </message>
     <message>
+        <source>%1韋根框</source>
+        <translation>%1韦根帧</translation>
+    </message>
+    <message>
         <source>7位元組UID (56位元):各格式取後4位元組 %1;只送4位元組的讀卡機常送前4位元組 %2 (十進位 %3),或串接標記88加前3位元組 %4 (十進位 %5)</source>
         <translation>7字节UID (56位):各格式取后4字节 %1;只送4字节的读卡器常送前4字节 %2 (十进制 %3),或级联标记88加前3字节 %4 (十进制 %5)</translation>
     </message>
@@ -1212,6 +1216,40 @@ Qt %2</translation>
             <numerusform>已复制 %n 行</numerusform>
         </translation>
     </message>
+    <message>
+        <source>名稱</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>樣式,一個位元一個字母,如 PFFFFFFFFIIIIiiiiiiiiiiiiP</source>
+        <translation>样式,每位一个字母,如 PFFFFFFFFIIIIiiiiiiiiiiiiP</translation>
+    </message>
+    <message>
+        <source>儲存格式</source>
+        <translation>保存格式</translation>
+    </message>
+    <message>
+        <source>刪除格式</source>
+        <translation>删除格式</translation>
+    </message>
+    <message>
+        <source>自訂格式:F 場碼、I 或 C 卡號、L 發行次數、M OEM 碼,大寫歸偶同位 E、小寫歸奇同位 O;P 在頭是偶同位、在尾是奇同位;0、1 是固定的位元</source>
+        <translation>自定义格式:F 设备码、I 或 C 卡号、L 发行次数、M OEM 码,大写归偶校验 E、小写归奇校验 O;P 在头是偶校验、在尾是奇校验;0、1 是固定的位</translation>
+    </message>
+    <message numerus="yes">
+        <source>已儲存格式 %1 (%n 個位元):解碼、編碼和批次視窗的韋根框欄都會用到</source>
+        <translation>
+            <numerusform>已保存格式 %1 (%n 位):解码、编码和批量窗口的韦根帧栏都会用到</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>已刪除格式 %1</source>
+        <translation>已删除格式 %1</translation>
+    </message>
+    <message>
+        <source>沒有名為「%1」的自訂格式</source>
+        <translation>没有名为“%1”的自定义格式</translation>
+    </message>
 </context>
 <context>
     <name>cardcode::TXlsxFile</name>
@@ -1860,6 +1898,78 @@ Qt %2</translation>
     <message>
         <source>ZKTeco 韋根 50位元</source>
         <translation>ZKTeco 韦根 50位</translation>
+    </message>
+    <message>
+        <source>場碼 (F)</source>
+        <translation>设备码 (F)</translation>
+    </message>
+    <message>
+        <source>卡號 (I、C)</source>
+        <translation>卡号 (I、C)</translation>
+    </message>
+    <message>
+        <source>發行次數 (L)</source>
+        <translation>发行次数 (L)</translation>
+    </message>
+    <message>
+        <source>OEM 碼 (M)</source>
+        <translation>OEM 码 (M)</translation>
+    </message>
+    <message>
+        <source>自訂格式須有名稱</source>
+        <translation>自定义格式须有名称</translation>
+    </message>
+    <message>
+        <source>自訂格式的名稱「%1」不能有空白或「=」</source>
+        <translation>自定义格式的名称“%1”不能有空白或“=”</translation>
+    </message>
+    <message>
+        <source>「%1」是格式表裡已有的格式名稱,請換一個名稱</source>
+        <translation>“%1”是格式表里已有的格式名称,请换一个名称</translation>
+    </message>
+    <message>
+        <source>樣式是空的:請每個位元寫一個字母,如 PFFFFFFFFIIIIiiiiiiiiiiiiP</source>
+        <translation>样式是空的:请每位写一个字母,如 PFFFFFFFFIIIIiiiiiiiiiiiiP</translation>
+    </message>
+    <message>
+        <source>樣式有 %1 個位元,最多只能有 %2 個</source>
+        <translation>样式有 %1 位,最多只能有 %2 位</translation>
+    </message>
+    <message>
+        <source>%1 的字母不相連:第 %2 位元後斷開,第 %3 位元又出現</source>
+        <translation>%1 的字母不相连:第 %2 位后断开,第 %3 位又出现</translation>
+    </message>
+    <message>
+        <source>樣式第 %1 位元又是偶同位位元:第 %2 位元已是</source>
+        <translation>样式第 %1 位又是偶校验位:第 %2 位已是</translation>
+    </message>
+    <message>
+        <source>樣式第 %1 位元又是奇同位位元:第 %2 位元已是</source>
+        <translation>样式第 %1 位又是奇校验位:第 %2 位已是</translation>
+    </message>
+    <message>
+        <source>樣式第 %1 位元的 P 不在頭尾:P 在第一個位元是偶同位,在最後一個位元是奇同位</source>
+        <translation>样式第 %1 位的 P 不在头尾:P 在第一位是偶校验,在最后一位是奇校验</translation>
+    </message>
+    <message>
+        <source>樣式第 %1 位元的「%2」不是樣式的字母:可用 F、I、C、L、M (大寫歸偶同位,小寫歸奇同位)、E、O、P、0、1</source>
+        <translation>样式第 %1 位的“%2”不是样式的字母:可用 F、I、C、L、M (大写归偶校验,小写归奇校验)、E、O、P、0、1</translation>
+    </message>
+    <message>
+        <source>樣式沒有卡號:請用 I 或 C 寫出卡號的位元</source>
+        <translation>样式没有卡号:请用 I 或 C 写出卡号的位</translation>
+    </message>
+    <message>
+        <source>樣式第 %1 位元的偶同位沒有涵蓋的位元:偶同位涵蓋大寫的字母,樣式裡沒有</source>
+        <translation>样式第 %1 位的偶校验没有覆盖的位:偶校验覆盖大写的字母,样式里没有</translation>
+    </message>
+    <message>
+        <source>樣式第 %1 位元的奇同位沒有涵蓋的位元:奇同位涵蓋小寫的字母,樣式裡沒有</source>
+        <translation>样式第 %1 位的奇校验没有覆盖的位:奇校验覆盖小写的字母,样式里没有</translation>
+    </message>
+    <message>
+        <source>已經有名為「%1」的自訂格式</source>
+        <translation>已经有名为“%1”的自定义格式</translation>
     </message>
 </context>
 </TS>

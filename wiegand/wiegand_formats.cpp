@@ -317,11 +317,13 @@ std::string Mismatch(const TWiegandFormat& format, const TFrame& frame)
     return joined;
 }
 
-std::string KnownLengths()
+std::string KnownLengths(const TWiegandLayouts& layouts)
 {
     std::vector<int> lengths;
-    for (const TWiegandFormat& format : WiegandFormats) {
-        if (std::find(lengths.begin(), lengths.end(), format.Bits) == lengths.end()) lengths.push_back(format.Bits);
+    for (const std::vector<TWiegandFormat>* formats : {&WiegandFormats, &layouts}) {
+        for (const TWiegandFormat& format : *formats) {
+            if (std::find(lengths.begin(), lengths.end(), format.Bits) == lengths.end()) lengths.push_back(format.Bits);
+        }
     }
     std::sort(lengths.begin(), lengths.end());
     std::string text;
@@ -331,12 +333,25 @@ std::string KnownLengths()
 
 } // namespace
 
-const TWiegandFormat* FindWiegandFormat(std::string_view name)
+const TWiegandFormat* FindWiegandFormat(std::string_view name, const TWiegandLayouts& layouts)
 {
-    for (const TWiegandFormat& format : WiegandFormats) {
-        if (SameName(name, format.Name) || SameName(name, format.Alias)) return &format;
+    for (const std::vector<TWiegandFormat>* formats : {&WiegandFormats, &layouts}) {
+        for (const TWiegandFormat& format : *formats) {
+            if (SameName(name, format.Name) || SameName(name, format.Alias)) return &format;
+        }
     }
     return nullptr;
+}
+
+std::vector<const TWiegandFormat*> FormatsOfLength(int bits, const TWiegandLayouts& layouts)
+{
+    std::vector<const TWiegandFormat*> formats;
+    for (const std::vector<TWiegandFormat>* list : {&WiegandFormats, &layouts}) {
+        for (const TWiegandFormat& format : *list) {
+            if (format.Bits == bits) formats.push_back(&format);
+        }
+    }
+    return formats;
 }
 
 std::uint64_t FieldLimit(const TFrameField& field)
@@ -417,12 +432,12 @@ std::size_t TFrameDecoding::Matched() const
         std::count_if(Readings.begin(), Readings.end(), [](const TFrameReading& reading) { return reading.ParityHolds; }));
 }
 
-TFrameDecoding DecodeFrame(const TFrame& frame)
+TFrameDecoding DecodeFrame(const TFrame& frame, const TWiegandLayouts& layouts)
 {
     TFrameDecoding decoding;
     std::vector<TFrameReading> failing;
-    for (const TWiegandFormat& format : WiegandFormats) {
-        if (format.Bits != frame.Bits) continue;
+    for (const TWiegandFormat* read : FormatsOfLength(frame.Bits, layouts)) {
+        const TWiegandFormat& format = *read;
         TFrameReading reading{&format,
                               OptionalField(frame, format.Facility),
                               FieldOf(frame, format.Card),
@@ -434,14 +449,14 @@ TFrameDecoding DecodeFrame(const TFrame& frame)
         if (reading.ParityHolds) {
             decoding.Readings.push_back(reading);
         } else {
-            decoding.Failures.push_back(std::string(format.Name) + ":" + reading.Failure);
+            decoding.Failures.push_back(format.Name + ":" + reading.Failure);
             failing.push_back(reading);
         }
     }
     decoding.Readings.insert(decoding.Readings.end(), failing.begin(), failing.end());
     if (decoding.Readings.empty()) {
         decoding.Failures.push_back(
-            Filled(OperatorText("wiegand", "沒有 %1 位元的格式 (已知的長度:%2)"), {std::to_string(frame.Bits), KnownLengths()}));
+            Filled(OperatorText("wiegand", "沒有 %1 位元的格式 (已知的長度:%2)"), {std::to_string(frame.Bits), KnownLengths(layouts)}));
     }
     return decoding;
 }

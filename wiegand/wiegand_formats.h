@@ -46,10 +46,11 @@ struct TParityBit {
     std::uint64_t Mask;
 };
 
+// Names are owned: an installer's own layouts are made as the program runs.
 struct TWiegandFormat {
-    std::string_view Name;  // the short name format tables use, as JSON gives it
-    std::string_view Alias; // the name installers use, if any
-    std::string_view Title; // for people
+    std::string Name;  // the short name format tables use, as JSON gives it
+    std::string Alias; // the name installers use, if any
+    std::string Title; // for people; an installer's layout's is its letter pattern
     int Bits;
     TFrameField Facility;
     TFrameField Card;
@@ -63,8 +64,16 @@ struct TWiegandFormat {
 // tables list them.
 extern const std::vector<TWiegandFormat> WiegandFormats;
 
-// By its name or alias, in any case; nullptr for none.
-const TWiegandFormat* FindWiegandFormat(std::string_view name);
+// An installer's own layouts (layout_pattern.h), beside the table's formats
+// wherever a format is chosen or a frame is read. The readings of a frame
+// point into them.
+using TWiegandLayouts = std::vector<TWiegandFormat>;
+
+// By its name or alias, in any case, the table's first; nullptr for none.
+const TWiegandFormat* FindWiegandFormat(std::string_view name, const TWiegandLayouts& layouts = {});
+
+// Every format of a length: the table's in its order, then the layouts'.
+std::vector<const TWiegandFormat*> FormatsOfLength(int bits, const TWiegandLayouts& layouts = {});
 
 // The largest value a field holds.
 std::uint64_t FieldLimit(const TFrameField& field);
@@ -105,7 +114,7 @@ struct TFrameDecoding {
     std::size_t Matched() const;
 };
 
-TFrameDecoding DecodeFrame(const TFrame& frame);
+TFrameDecoding DecodeFrame(const TFrame& frame, const TWiegandLayouts& layouts = {});
 
 // "34 位元的格式有 5 種,2 種的同位檢查相符": the line under a frame's readings.
 std::string MatchedLine(const TFrame& frame, const TFrameDecoding& decoding);

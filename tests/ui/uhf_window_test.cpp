@@ -1,5 +1,6 @@
 #include "window_fixture.h"
 
+#include "ui/batch/batch_window.h"
 #include "ui/uhf/uhf_window.h"
 
 #include <QAction>
@@ -7,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QFile>
 #include <QSettings>
@@ -15,6 +17,7 @@
 #include <QSpinBox>
 #include <QApplication>
 #include <QClipboard>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 
@@ -202,6 +205,89 @@ TEST_F(UhfWindowTest, EncodingTakesTheIssueLevelOfAFormatThatHasOne)
     // OEM code, so the 7 typed is left out.
     EXPECT_TRUE(InUhf<QLabel>("lblEncoded").text().startsWith(QString("0 1 00001 01011011 0100010101100111 0").remove(' ')))
         << InUhf<QLabel>("lblEncoded").text().toStdString();
+}
+
+// A controller's own layout, typed in the frames tab: refused with its line
+// while wrong; saved, it decodes, encodes, gives the batch window a frame
+// column and is remembered; removed, its column goes.
+TEST_F(UhfWindowTest, ASavedLayoutDecodesEncodesAndGivesTheBatchAFrameColumn)
+{
+    TBatchWindow& batch = OpenBatchWindow();
+    Scan(batch, QStringLiteral("8065495"));
+    auto& cards = *batch.findChild<QTableView*>(QStringLiteral("tblCards"));
+    const QAbstractItemModel& table = *cards.model();
+    const auto column = [&](const QString& title) {
+        for (int c = 0; c < table.columnCount(); ++c) {
+            if (table.headerData(c, Qt::Horizontal).toString() == title) return c;
+        }
+        return -1;
+    };
+    uhf().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&uhf()));
+    InUhf<QTabWidget>("tabUhf").setCurrentIndex(1);
+    TypeInto("ediLayoutName", QStringLiteral("door"), false);
+    TypeInto("ediLayoutPattern", QStringLiteral("PFFFFFFFFIIIIiiiiiiiiiiiiX"));
+    EXPECT_EQ(InUhf<QLabel>("lblLayout").text(),
+              QString::fromUtf8("樣式第 25 位元的「X」不是樣式的字母:可用 F、I、C、L、M (大寫歸偶同位,小寫歸奇同位)、E、O、P、0、1"));
+    QTest::keyClick(&InUhf("ediLayoutPattern"), Qt::Key_Backspace);
+    TypeInto("ediLayoutPattern", QStringLiteral("P"));
+    EXPECT_TRUE(InUhf<QLabel>("lblLayout").text().startsWith(QString::fromUtf8("已儲存格式 door (26 個位元)")))
+        << InUhf<QLabel>("lblLayout").text().toStdString();
+    EXPECT_EQ(QSettings().value(QStringLiteral("wiegand/layouts")).toStringList(),
+              QStringList{QStringLiteral("door=PFFFFFFFFIIIIiiiiiiiiiiiiP")});
+
+    TypeInto("ediFrame", QStringLiteral("2F623AE/26"));
+    ASSERT_EQ(InUhf<QTableWidget>("tblFrames").rowCount(), 5);
+    EXPECT_EQ(Cell("tblFrames", 4, "格式 (format)"), "door");
+    EXPECT_EQ(Cell("tblFrames", 4, "場碼 (facility)"), "123");
+    EXPECT_EQ(Cell("tblFrames", 4, "卡號 (card)"), "4567");
+    EXPECT_EQ(Cell("tblFrames", 4, "同位檢查 (parity)"), QString::fromUtf8("相符"));
+
+    EXPECT_TRUE(InUhf<QComboBox>("cmbFormat").currentText().startsWith(QStringLiteral("door")));
+    TypeInto("ediFacility", QStringLiteral("123"), false);
+    TypeInto("ediCard", QStringLiteral("4567"));
+    EXPECT_EQ(InUhf<QLabel>("lblEncoded").text(), QStringLiteral("10111101100010001110101110\n2F623AE/26"));
+
+    // The batch window, open all along, shows the new column.
+    const int door = column(QString::fromUtf8("door韋根框"));
+    ASSERT_GE(door, 0);
+    EXPECT_FALSE(cards.isColumnHidden(door));
+    EXPECT_EQ(table.index(0, door).data().toString(), "2F623AE");
+    EXPECT_EQ(table.index(0, door).data().toString(), table.index(0, column(QString::fromUtf8("W26韋根框"))).data().toString());
+
+    QTest::mouseClick(&InUhf("btnRemoveLayout"), Qt::LeftButton);
+    EXPECT_EQ(InUhf<QLabel>("lblLayout").text(), QString::fromUtf8("已刪除格式 door"));
+    EXPECT_EQ(column(QString::fromUtf8("door韋根框")), -1);
+    EXPECT_TRUE(QSettings().value(QStringLiteral("wiegand/layouts")).toStringList().isEmpty());
+}
+
+// Columns the operator chose stay chosen; the new layout's column joins them,
+// and the column menu has it.
+TEST_F(UhfWindowTest, ALayoutSavedAfterTheBatchColumnsWereChosenJoinsThem)
+{
+    TBatchWindow& batch = OpenBatchWindow();
+    auto* menu = batch.findChild<QMenu*>(QStringLiteral("mnuColumns"));
+    menu->popup(batch.mapToGlobal(QPoint(20, 20)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    menu->setActiveAction(menu->actions().at(6)); // 卡號 (card), hidden at first
+    QTest::keyClick(menu, Qt::Key_Space);
+    menu->close();
+
+    uhf().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&uhf()));
+    InUhf<QTabWidget>("tabUhf").setCurrentIndex(1);
+    TypeInto("ediLayoutPattern", QStringLiteral("P FFFFFFFFFFFFFFFF iiiiiiiiiiiiiiii P"));
+    EXPECT_EQ(InUhf<QLineEdit>("ediLayoutName").text(), "layout34");
+
+    const auto& cards = *batch.findChild<QTableView*>(QStringLiteral("tblCards"));
+    const int last = cards.model()->columnCount() - 1;
+    EXPECT_EQ(cards.model()->headerData(last, Qt::Horizontal).toString(), QString::fromUtf8("layout34韋根框"));
+    EXPECT_FALSE(cards.isColumnHidden(last));
+    EXPECT_FALSE(cards.isColumnHidden(6));
+    EXPECT_TRUE(QSettings().value(QStringLiteral("batchWindow/columns")).toStringList().contains(QStringLiteral("layout34Frame")));
+    QAction* frame = menu->actions().at(last);
+    EXPECT_EQ(frame->text(), QString::fromUtf8("layout34韋根框 (layout34 frame hex)"));
+    EXPECT_TRUE(frame->isChecked());
 }
 
 TEST_F(UhfWindowTest, TheFinderNamesTheTransformOrShowsBothNumbers)

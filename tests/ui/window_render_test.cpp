@@ -9,7 +9,9 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QSettings>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -102,6 +104,31 @@ TEST_P(WindowPicture, UhfWindowRendersToPng)
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.Tags().rowCount() == 5; }));
     window.show();
     ASSERT_TRUE(window.grab().save(PicturePath(QStringLiteral("uhf-window"), GetParam())));
+}
+
+// The frames tab with a frame read and a controller's own layout saved, in
+// settings of the test's own, left as they were found.
+TEST_P(WindowPicture, UhfFramesTabRendersToPng)
+{
+    const QString application = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(application + QStringLiteral("-frames-") + QString::number(QCoreApplication::applicationPid()));
+    {
+        TRecordingErrorBox errors;
+        TSession session(nullptr);
+        TUhfWindow window(session, errors);
+        window.findChild<QTabWidget*>("tabUhf")->setCurrentIndex(1);
+        window.findChild<QLineEdit*>("ediLayoutName")->setText(QStringLiteral("door"));
+        QLineEdit& pattern = *window.findChild<QLineEdit*>("ediLayoutPattern");
+        pattern.setText(QStringLiteral("PFFFFFFFFIIIIiiiiiiiiiiiiP"));
+        QTest::keyClick(&pattern, Qt::Key_Return);
+        QLineEdit& frame = *window.findChild<QLineEdit*>("ediFrame");
+        frame.setText(QStringLiteral("2F623AE/26"));
+        QTest::keyClick(&frame, Qt::Key_Return);
+        window.show();
+        ASSERT_TRUE(window.grab().save(PicturePath(QStringLiteral("uhf-window-frames"), GetParam())));
+        QSettings().clear();
+    }
+    QCoreApplication::setApplicationName(application);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLanguage, WindowPicture, testing::ValuesIn(Languages),

@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 namespace cardcode {
 namespace {
@@ -95,7 +96,8 @@ std::string HtmlTable(std::string_view tsv)
 
 TBatchTableView::TBatchTableView(TBatchTableModel& model, const QString& settingsGroup, TShownAtFirst shownAtFirst,
                                  QWidget* parent)
-    : QTableView(parent), m_model(model), m_columnsKey(settingsGroup + QStringLiteral("/columns"))
+    : QTableView(parent), m_model(model), m_columnsKey(settingsGroup + QStringLiteral("/columns")),
+      m_shownAtFirst(std::move(shownAtFirst))
 {
     auto* colors = new TRowColors(this);
     colors->setSourceModel(&m_model);
@@ -121,8 +123,10 @@ TBatchTableView::TBatchTableView(TBatchTableModel& model, const QString& setting
         horizontalHeader()->setSortIndicator(column, order);
     });
 
-    RestoreColumns(shownAtFirst);
+    RestoreColumns(m_shownAtFirst);
+    m_columnKeys = ColumnKeys();
     BuildColumnMenu();
+    connect(&m_model, &TBatchTableModel::ColumnsChanged, this, &TBatchTableView::TakeNewColumns);
     connect(horizontalHeader(), &QHeaderView::customContextMenuRequested, this,
             [this](const QPoint& at) { m_columnMenu->exec(horizontalHeader()->mapToGlobal(at)); });
     connect(horizontalHeader(), &QHeaderView::sectionMoved, this, &TBatchTableView::RememberColumns);
@@ -161,10 +165,38 @@ void TBatchTableView::RememberColumns()
     QSettings().setValue(m_columnsKey, keys);
 }
 
+QStringList TBatchTableView::ColumnKeys() const
+{
+    QStringList keys;
+    for (const TBatchColumn column : m_model.Columns()) keys << FromUtf8(ColumnKey(column));
+    return keys;
+}
+
+// A layout's frame column comes when the operator saves the layout, to be
+// seen; the other columns stay as chosen.
+void TBatchTableView::TakeNewColumns()
+{
+    QStringList shown = QSettings().value(m_columnsKey).toStringList();
+    if (!shown.isEmpty()) {
+        for (const QString& key : ColumnKeys()) {
+            if (!m_columnKeys.contains(key) && !shown.contains(key)) shown << key;
+        }
+        QSettings().setValue(m_columnsKey, shown);
+    }
+    m_columnKeys = ColumnKeys();
+    RestoreColumns(m_shownAtFirst);
+    BuildColumnMenu();
+    ForgetFit();
+    FitColumns();
+}
+
 void TBatchTableView::BuildColumnMenu()
 {
-    m_columnMenu = new TStayOpenMenu(tr("欄位"), this);
-    m_columnMenu->setObjectName(QStringLiteral("mnuColumns"));
+    if (!m_columnMenu) {
+        m_columnMenu = new TStayOpenMenu(tr("欄位"), this);
+        m_columnMenu->setObjectName(QStringLiteral("mnuColumns"));
+    }
+    m_columnMenu->clear();
     for (int column = 0; column < m_model.columnCount(); ++column) {
         QAction* toggle = m_columnMenu->addAction(FromUtf8(ColumnTitle(m_model.Columns()[static_cast<std::size_t>(column)])));
         toggle->setCheckable(true);

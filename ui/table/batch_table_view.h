@@ -4,6 +4,7 @@
 #include "batch/batch_table.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTableView>
 
 #include <functional>
@@ -65,9 +66,13 @@ private:
     void RestoreColumns(const TShownAtFirst& shownAtFirst);
     void RememberColumns();
     void BuildColumnMenu();
+    void TakeNewColumns();
+    QStringList ColumnKeys() const;
 
     TBatchTableModel& m_model;
     QString m_columnsKey;
+    TShownAtFirst m_shownAtFirst;
+    QStringList m_columnKeys; // every column the model had, shown or not, when last told
     QMenu* m_columnMenu = nullptr;
     std::size_t m_fittedRows = 0; // the rows the columns' widths have seen
 };

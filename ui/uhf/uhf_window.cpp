@@ -35,6 +35,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <charconv>
 #include <new>
 
@@ -229,9 +230,9 @@ QWidget* TUhfWindow::BuildFramesTab()
 
     m_format = new QComboBox;
     m_format->setObjectName(QStringLiteral("cmbFormat"));
-    for (const TWiegandFormat& format : WiegandFormats) {
-        m_format->addItem(FromUtf8(std::string(format.Name) + "  " + TranslatedText("wiegand", std::string(format.Title).c_str())));
-    }
+    ListFormats();
+    connect(m_format, qOverload<int>(&QComboBox::activated), this, &TUhfWindow::ShowChosenLayout);
+    connect(&m_session.Layouts(), &TSavedLayouts::Changed, this, &TUhfWindow::ListFormats);
     m_facility = new QLineEdit;
     m_facility->setObjectName(QStringLiteral("ediFacility"));
     m_card = new QLineEdit;
@@ -267,7 +268,100 @@ QWidget* TUhfWindow::BuildFramesTab()
     layout->addWidget(m_frameMatched);
     layout->addWidget(new QLabel(tr("編碼")));
     layout->addLayout(form);
+    layout->addLayout(BuildLayoutEditor());
     return tab;
+}
+
+// A controller's own layout, written as its manual writes it; saved, it
+// decodes and encodes here and has a frame column in the batch window.
+QLayout* TUhfWindow::BuildLayoutEditor()
+{
+    m_layoutName = new QLineEdit;
+    m_layoutName->setObjectName(QStringLiteral("ediLayoutName"));
+    m_layoutName->setPlaceholderText(tr("名稱"));
+    m_layoutName->setMaximumWidth(160);
+    m_layoutPattern = new QLineEdit;
+    m_layoutPattern->setObjectName(QStringLiteral("ediLayoutPattern"));
+    m_layoutPattern->setPlaceholderText(tr("樣式,一個位元一個字母,如 PFFFFFFFFIIIIiiiiiiiiiiiiP"));
+    m_layoutPattern->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    connect(m_layoutPattern, &QLineEdit::returnPressed, this, &TUhfWindow::SaveLayout);
+    auto* save = new QPushButton(tr("儲存格式"));
+    save->setObjectName(QStringLiteral("btnSaveLayout"));
+    save->setAutoDefault(false);
+    connect(save, &QPushButton::clicked, this, &TUhfWindow::SaveLayout);
+    auto* remove = new QPushButton(tr("刪除格式"));
+    remove->setObjectName(QStringLiteral("btnRemoveLayout"));
+    remove->setAutoDefault(false);
+    connect(remove, &QPushButton::clicked, this, &TUhfWindow::RemoveLayout);
+    m_layoutLine = new QLabel;
+    m_layoutLine->setObjectName(QStringLiteral("lblLayout"));
+    m_layoutLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_layoutLine->setWordWrap(true);
+
+    auto* fields = new QHBoxLayout;
+    fields->addWidget(m_layoutName);
+    fields->addWidget(m_layoutPattern, 1);
+    fields->addWidget(save);
+    fields->addWidget(remove);
+    auto* notation = new QLabel(tr("自訂格式:F 場碼、I 或 C 卡號、L 發行次數、M OEM 碼,大寫歸偶同位 E、小寫歸奇同位 O;"
+                                   "P 在頭是偶同位、在尾是奇同位;0、1 是固定的位元"));
+    notation->setWordWrap(true);
+    auto* editor = new QVBoxLayout;
+    editor->addWidget(notation);
+    editor->addLayout(fields);
+    editor->addWidget(m_layoutLine);
+    return editor;
+}
+
+void TUhfWindow::ListFormats()
+{
+    const int chosen = m_format->currentIndex();
+    m_listedLayouts = m_session.Layouts().Layouts();
+    m_format->clear();
+    for (const TWiegandFormat& format : WiegandFormats) {
+        m_format->addItem(FromUtf8(format.Name + "  " + TranslatedText("wiegand", format.Title.c_str())));
+    }
+    for (const TWiegandFormat& layout : *m_listedLayouts) {
+        m_format->addItem(FromUtf8(layout.Name + "  " + layout.Title));
+    }
+    m_format->setCurrentIndex(std::min(std::max(chosen, 0), m_format->count() - 1));
+}
+
+const TWiegandFormat& TUhfWindow::ChosenFormat() const
+{
+    const auto index = static_cast<std::size_t>(m_format->currentIndex());
+    return index < WiegandFormats.size() ? WiegandFormats[index] : (*m_listedLayouts)[index - WiegandFormats.size()];
+}
+
+// A layout chosen to encode with is ready to be changed or removed.
+void TUhfWindow::ShowChosenLayout()
+{
+    if (static_cast<std::size_t>(m_format->currentIndex()) < WiegandFormats.size()) return;
+    m_layoutName->setText(FromUtf8(ChosenFormat().Name));
+    m_layoutPattern->setText(FromUtf8(ChosenFormat().Title));
+}
+
+void TUhfWindow::SaveLayout()
+{
+    QString name;
+    try {
+        name = m_session.Layouts().Save(m_layoutName->text(), m_layoutPattern->text());
+    } catch (const TFrameError& error) {
+        m_layoutLine->setText(FromUtf8(error.what()));
+        return;
+    }
+    m_layoutName->setText(name);
+    const TWiegandFormat& saved = *FindWiegandFormat(name.toStdString(), *m_listedLayouts);
+    m_format->setCurrentIndex(static_cast<int>(WiegandFormats.size()) + static_cast<int>(&saved - m_listedLayouts->data()));
+    m_layoutLine->setText(tr("已儲存格式 %1 (%n 個位元):解碼、編碼和批次視窗的韋根框欄都會用到", nullptr, saved.Bits)
+                              .arg(FromUtf8(saved.Name)));
+}
+
+void TUhfWindow::RemoveLayout()
+{
+    const QString name = m_layoutName->text().trimmed();
+    m_layoutLine->setText(m_session.Layouts().Remove(name) ? tr("已刪除格式 %1").arg(name)
+                                                           : tr("沒有名為「%1」的自訂格式").arg(name));
 }
 
 QWidget* TUhfWindow::BuildFinderTab()
@@ -452,9 +546,10 @@ void TUhfWindow::DecodeFrameText()
     m_frameMatched->clear();
     try {
         const TFrame frame = ReadFrame(m_frameInput->text().toStdString());
-        const TFrameDecoding decoding = DecodeFrame(frame);
+        const std::shared_ptr<const TWiegandLayouts> layouts = m_session.Layouts().Layouts();
+        const TFrameDecoding decoding = DecodeFrame(frame, *layouts);
         for (const TFrameReading& reading : decoding.Readings) {
-            table.Rows.push_back({std::string(reading.Format->Name), number(reading.Facility), std::to_string(reading.Card),
+            table.Rows.push_back({reading.Format->Name, number(reading.Facility), std::to_string(reading.Card),
                                   number(reading.IssueLevel), number(reading.Oem),
                                   (reading.ParityHolds ? tr("相符") : tr("不符")).toStdString(), reading.Failure});
         }
@@ -474,7 +569,7 @@ void TUhfWindow::DecodeFrameText()
 
 void TUhfWindow::EncodeFrameFields()
 {
-    const TWiegandFormat& format = WiegandFormats[static_cast<std::size_t>(m_format->currentIndex())];
+    const TWiegandFormat& format = ChosenFormat();
     const auto card = Decimal(m_card->text());
     const auto facility = Decimal(m_facility->text());
     if (!card || (format.Facility.Length > 0 && !facility)) {

@@ -3,13 +3,17 @@
 #include "ui/table/batch_table_view.h"
 #include "ui/error_box.h"
 #include "uhf/uhf_tag.h"
+#include "wiegand/wiegand_formats.h"
 
 #include <QMainWindow>
+
+#include <memory>
 
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPlainTextEdit;
 class QSpinBox;
@@ -59,7 +63,14 @@ private:
     void ShowLanded();
     void ShowByteMap();
     void ShowSummary();
+    QLayout* BuildLayoutEditor();
     void DecodeFrameText();
+    // The table's formats, then the installer's layouts.
+    void ListFormats();
+    const TWiegandFormat& ChosenFormat() const;
+    void ShowChosenLayout();
+    void SaveLayout();
+    void RemoveLayout();
     void EncodeFrameFields();
     void FindLinks();
     bool Export(const QString& path, TBatchTableView::TFileKind kind, const TBatchTable& table);
@@ -84,6 +95,12 @@ private:
     // How many formats of the frame's length read it with their parity held.
     QLabel* m_frameMatched;
     QComboBox* m_format;
+    // The layouts m_format lists after the table's formats.
+    std::shared_ptr<const TWiegandLayouts> m_listedLayouts;
+    QLineEdit* m_layoutName;
+    QLineEdit* m_layoutPattern;
+    // What became of the last layout saved or removed, or why it could not be.
+    QLabel* m_layoutLine;
     QLineEdit* m_facility;
     QLineEdit* m_card;
     QLineEdit* m_issueLevel;
