@@ -135,8 +135,8 @@ TArguments ParseArguments(const QStringList& commandLine)
     if (parser.isSet(issue)) parsed.IssueLevel = parser.value(issue);
     if (parser.isSet(oem)) parsed.Oem = parser.value(oem);
 
-    if (parser.isSet(layout) && (parsed.Command == TCommand::Uhf || parsed.Command == TCommand::Match)) {
-        throw TCommandError("--layout goes with --decode, --encode and lists of cards");
+    if (parser.isSet(layout) && parsed.Command == TCommand::Uhf) {
+        throw TCommandError("--layout goes with --decode, --encode, --match and lists of cards");
     }
     for (const QString& text : parser.values(layout)) {
         try {

@@ -28,8 +28,8 @@ struct TArguments {
     // --encode's issue level and OEM code, as typed, for formats that have them.
     std::optional<QString> IssueLevel;
     std::optional<QString> Oem;
-    // --layout's, beside the table's formats for --decode and --encode, a
-    // frame column each for lists of cards.
+    // --layout's, beside the table's formats for --decode, --encode and
+    // --match, a frame column each for lists of cards.
     TWiegandLayouts Layouts;
     bool Help = false;
     bool Version = false;
@@ -60,8 +60,8 @@ inline constexpr const char* Usage =
     "       cardcode-convert --encode FORMAT [FACILITY] CARD [--issue N] [--oem N]\n"
     "       cardcode-convert --uhf [--start BYTE] [--reverse] [--invert] [--drop-pc] [FILE...]\n"
     "       cardcode-convert --match A B\n"
-    "each with [--format csv|tsv|json|xlsx] [--output FILE]; lists of cards, --decode\n"
-    "and --encode also with [--layout [NAME=]PATTERN]...\n"
+    "each with [--format csv|tsv|json|xlsx] [--output FILE]; lists of cards, --decode,\n"
+    "--encode and --match also with [--layout [NAME=]PATTERN]...\n"
     "--decode reads Wiegand frames (binary digits, or hex with the bit count: 2F623AE/26)\n"
     "in every format of its length, those whose parity holds first, each marked ok or\n"
     "fail; exit 1 when no format's parity holds.\n"
@@ -72,8 +72,8 @@ inline constexpr const char* Usage =
     "first: P even parity first, F facility, I or C card, L issue level, M OEM code\n"
     "(upper case under the even parity bit E, lower case under the odd one O), P odd\n"
     "parity last, 0 and 1 fixed: PFFFFFFFFIIIIiiiiiiiiiiiiP is H10301. Named NAME, or\n"
-    "layout and its bit count (layout26). --decode reads frames in it too, --encode\n"
-    "takes its name, and lists of cards get its frame column (NAMEFrame).\n"
+    "layout and its bit count (layout26). --decode and --match read frames in it too,\n"
+    "--encode takes its name, and lists of cards get its frame column (NAMEFrame).\n"
     "--uhf reads one UHF tag (EPC hex) a line and gives what W26 and W34 readers send:\n"
     "the last 3 and 4 bytes, or from byte BYTE on, counted from 1 (the EPC's first\n"
     "byte); --reverse takes them last byte first, --invert inverts every bit,\n"

@@ -203,11 +203,11 @@ void WriteSide(TJsonWriter& json, const TMatchSide& side)
         .EndObject();
 }
 
-TCommandResult Match(const QStringList& operands)
+TCommandResult Match(const QStringList& operands, const TWiegandLayouts& layouts)
 {
     TMatchResult match;
     try {
-        match = FindTransforms(operands[0].toStdString(), operands[1].toStdString());
+        match = FindTransforms(operands[0].toStdString(), operands[1].toStdString(), layouts);
     } catch (const TFrameError& error) {
         throw TCommandError(error.what());
     }
@@ -241,7 +241,7 @@ TCommandResult Run(const TArguments& arguments)
     case TCommand::Decode: return Decode(arguments.Operands, arguments.Layouts);
     case TCommand::Encode: return Encode(arguments);
     case TCommand::Uhf: return ReadTags(arguments.Operands, arguments.Uhf);
-    case TCommand::Match: return Match(arguments.Operands);
+    case TCommand::Match: return Match(arguments.Operands, arguments.Layouts);
     case TCommand::Convert: break;
     }
     return {};

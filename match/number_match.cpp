@@ -33,6 +33,10 @@ struct TView {
     bool MayBeCut;
     // Whether it is a UID's bytes, of which a reader may send only the first.
     bool Bytes;
+    // Whether its reading leaves its width open, as a card typed or a
+    // format's fields do: as the second side, it is compared at any width
+    // it fits.
+    bool AnyWidth;
     // How far the reading is from the number as given: answers are listed
     // simplest first.
     int Steps;
@@ -146,11 +150,11 @@ bool IsBinaryFrame(std::string_view text)
     return digits >= MinimumFrameDigits && text.find_first_not_of("01 ") == std::string_view::npos;
 }
 
-TSide FrameSide(std::string_view text)
+TSide FrameSide(std::string_view text, const TWiegandLayouts& layouts)
 {
     const TFrame frame = ReadFrame(text);
     TSide side{{std::string(text), Filled(OperatorText("match", "%1位元韋根框"), {std::to_string(frame.Bits)}), FrameHex(frame), FrameBinary(frame)}, {}};
-    const TFrameDecoding decoding = DecodeFrame(frame);
+    const TFrameDecoding decoding = DecodeFrame(frame, layouts);
     // Formats that cut the same bits differently (H10301, ind26, Tecom26;
     // H10302, H10304) read the same number: one reading names them all.
     struct TFormatsReading {
@@ -177,22 +181,22 @@ TSide FrameSide(std::string_view text)
         }
     }
     for (const TFormatsReading& reading : readings) {
-        side.Views.push_back({reading.Value, reading.Bits, true, false, 0, "frame",
+        side.Views.push_back({reading.Value, reading.Bits, true, false, true, 0, "frame",
                               Filled(reading.Facility ? OperatorText("match", "讀的是%1韋根框裡的場碼和卡號")
                                                       : OperatorText("match", "讀的是%1韋根框裡的卡號"),
                                      {reading.Names})});
     }
     const bool read = !readings.empty();
     if (!read && frame.Bits > 2) {
-        side.Views.push_back({frame.Value >> 1 & Mask(frame.Bits - 2), frame.Bits - 2, true, false, 0, "frame",
+        side.Views.push_back({frame.Value >> 1 & Mask(frame.Bits - 2), frame.Bits - 2, true, false, false, 0, "frame",
                               OperatorText("match", "讀的是韋根框頭尾同位位元之間的資料位元")});
     }
     // The frame as one number: a frame of parity and data read whole, or
     // one that has no parity bits.
     side.Views.push_back(
-        read ? TView{frame.Value, frame.Bits, false, false, 1, "parityAsData",
+        read ? TView{frame.Value, frame.Bits, false, false, false, 1, "parityAsData",
                      Filled(OperatorText("match", "把韋根框頭尾的同位位元也當成資料,讀了整個%1位元"), {std::to_string(frame.Bits)})}
-             : TView{frame.Value, frame.Bits, false, false, 1, "noParity",
+             : TView{frame.Value, frame.Bits, false, false, false, 1, "noParity",
                      Filled(OperatorText("match", "韋根框沒有同位位元,%1個位元都是資料"), {std::to_string(frame.Bits)})});
     return side;
 }
@@ -207,7 +211,7 @@ TSide TagSide(std::string_view text)
             std::uint64_t value = 0;
             for (int i = 0; i < count; ++i) value = value << 8 | bytes[first + i];
             const bool last = first + count == bytes.size();
-            side.Views.push_back({value, count * 8, false, false, 1, "window",
+            side.Views.push_back({value, count * 8, false, false, false, 1, "window",
                                   Filled(last ? OperatorText("match", "控制器收到的是EPC的第%1–%2位元組(最後%3個位元組,讀卡機的預設)")
                                               : OperatorText("match", "控制器收到的是EPC的第%1–%2位元組"),
                                          {std::to_string(first + 1), std::to_string(first + count), std::to_string(count)})});
@@ -222,7 +226,7 @@ TSide PrintedHexSide(std::string_view text, std::uint64_t value)
     const auto digits = std::count_if(text.begin(), text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
     const int bits = static_cast<int>(digits) * 4;
     TSide side{{std::string(text), OperatorText("match", "4位元組UID"), HexDigits(value, static_cast<std::size_t>(bits / 4)), Binary(value, bits)},
-               {{value, bits, true, true, 0, "", ""}}};
+               {{value, bits, true, true, false, 0, "", ""}}};
     if (bits == 40) {
         side.Shown.Reading = OperatorText("match", "EM4100 ID (40位元)");
         side.Views[0].Sentence = OperatorText("match", "這是125kHz EM4100卡的ID (40位元)");
@@ -230,7 +234,7 @@ TSide PrintedHexSide(std::string_view text, std::uint64_t value)
         side.Shown.Reading = OperatorText("match", "7位元組UID (56位元)");
         // What the card answers in the first round of anticollision: the
         // cascade tag and the first 3 bytes, as some libraries give the UID.
-        side.Views.push_back({CascadeTag << 24 | value >> 32, UidBits, false, false, 1, "cascade",
+        side.Views.push_back({CascadeTag << 24 | value >> 32, UidBits, false, false, false, 1, "cascade",
                               OperatorText("match", "讀卡機送的是串接標記88加上UID的前3個位元組(7位元組UID第一輪防衝突的回答)")});
     }
     return side;
@@ -242,13 +246,13 @@ TSide CardSide(std::string_view text, const TCardReading& reading)
     switch (reading.Form) {
     case TCardForm::FacilityCard:
         return {{std::string(text), OperatorText("match", "場碼,卡號 (低24位元)"), HexDigits(value, 6), Binary(value, 24)},
-                {{value, 24, false, false, 0, "", ""}}};
+                {{value, 24, false, false, false, 0, "", ""}}};
     case TCardForm::Halves:
         return {{std::string(text), OperatorText("match", "前後兩半 (低32位元)"), HexDigits(value, 8), Binary(value, 32)},
-                {{value, 32, false, false, 0, "halves", OperatorText("match", "控制器把32位元分成前後兩個16位元數字(高:低)顯示")}}};
+                {{value, 32, false, false, false, 0, "halves", OperatorText("match", "控制器把32位元分成前後兩個16位元數字(高:低)顯示")}}};
     case TCardForm::ReversedHalves:
         return {{std::string(text), OperatorText("match", "飛麒兩段5碼 (低32位元)"), HexDigits(value, 8), Binary(value, 32)},
-                {{value, 32, false, false, 0, "reversedHalves",
+                {{value, 32, false, false, false, 0, "reversedHalves",
                   OperatorText("match", "控制器把4個位元組倒過來,再分成前後兩個16位元數字顯示(飛麒門禁機的寫法)")}}};
     case TCardForm::Integer: break;
     }
@@ -258,18 +262,18 @@ TSide CardSide(std::string_view text, const TCardReading& reading)
     // them in decimal.
     const bool uid = bits <= UidBits;
     return {{std::string(text), OperatorText("match", "卡號"), HexDigits(value, static_cast<std::size_t>((bits + 3) / 4)), Binary(value, bits)},
-            {{value, uid ? UidBits : CardBits, true, uid, 0, "", ""}}};
+            {{value, uid ? UidBits : CardBits, true, uid, true, 0, "", ""}}};
 }
 
-TSide ReadSide(std::string_view text)
+TSide ReadSide(std::string_view text, const TWiegandLayouts& layouts)
 {
-    if (text.find('/') != std::string_view::npos) return FrameSide(text);
+    if (text.find('/') != std::string_view::npos) return FrameSide(text, layouts);
     const TCardReading reading = ReadCardLine(text);
     if (reading.Status == TReadStatus::Converted) {
         if (reading.Value < 0) throw TFrameError(Filled(OperatorText("match", "「%1」:卡號不會是負數"), {std::string(text)}));
         return CardSide(text, reading);
     }
-    if (IsBinaryFrame(text)) return FrameSide(text);
+    if (IsBinaryFrame(text)) return FrameSide(text, layouts);
     if (reading.Status == TReadStatus::OutOfRange) {
         throw TFrameError(Filled(OperatorText("match", "「%1」比任何卡號都大"), {std::string(text)}));
     }
@@ -320,8 +324,9 @@ std::vector<TCut> Cuts(const TView& view, int bits)
     return cuts;
 }
 
-// Whether the second side's number is one of that width.
-bool Shows(const TView& view, int bits) { return view.Bits == bits || (view.MayBeCut && view.Bits > bits && view.Value <= Mask(bits)); }
+// Whether the second side's number is one of that width: a reading of a
+// fixed width only at its own; a card or a frame's fields at any they fit.
+bool Shows(const TView& view, int bits) { return view.Bits == bits || (view.AnyWidth && view.Value <= Mask(bits)); }
 
 // One line: how the first side's number is taken, whether it is cut, the
 // rule, and how the second side shows it.
@@ -355,10 +360,10 @@ std::vector<int> Widths(const TSide& a, const TSide& b)
 
 } // namespace
 
-TMatchResult FindTransforms(std::string_view first, std::string_view second)
+TMatchResult FindTransforms(std::string_view first, std::string_view second, const TWiegandLayouts& layouts)
 {
-    const TSide a = ReadSide(first);
-    const TSide b = ReadSide(second);
+    const TSide a = ReadSide(first, layouts);
+    const TSide b = ReadSide(second, layouts);
     TMatchResult result{{}, a.Shown, b.Shown};
     struct TFound {
         int Steps;

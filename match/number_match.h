@@ -1,5 +1,7 @@
 #pragma once
 
+#include "wiegand/wiegand_formats.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,7 +33,8 @@ struct TMatchResult {
 // The transforms that take what a reader, tag or card says (first) to what
 // a controller or its software shows (second). Each may be any form the
 // batch module reads, a frame ("2F623AE/26", or 26 binary digits and more)
-// or a tag's hex. Throws TFrameError for a number that cannot be read.
-TMatchResult FindTransforms(std::string_view first, std::string_view second);
+// or a tag's hex. A frame is read in every format of the table and the
+// installer's layouts. Throws TFrameError for a number that cannot be read.
+TMatchResult FindTransforms(std::string_view first, std::string_view second, const TWiegandLayouts& layouts = {});
 
 } // namespace cardcode

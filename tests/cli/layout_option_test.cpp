@@ -43,6 +43,19 @@ TEST(LayoutOption, DecodeReadsFramesInEveryLayoutGivenAfterTheTablesFormats)
     EXPECT_EQ(zk["oem"].toInt(), 0);
 }
 
+// 268EC06/28 is facility code 77 and card 30211 (20215299) in a 28-bit
+// layout of no table's, written out bit by bit with its parity bits.
+TEST(LayoutOption, TheFinderReadsFramesInTheLayoutsGiven)
+{
+    const TRun run = Convert({"--match", "20215299", "268EC06/28", "--layout", "door28=PFFFFFFFFIIIIIiiiiiiiiiiiiiP",
+                              "--format", "json"});
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+    const QJsonArray transforms = Json(run).object()["transforms"].toArray();
+    ASSERT_FALSE(transforms.isEmpty());
+    EXPECT_EQ(transforms[0].toObject()["key"].toString(), "frame");
+    EXPECT_NE(transforms[0].toObject()["sentence"].toString().indexOf("door28"), -1);
+}
+
 TEST(LayoutOption, EncodeTakesALayoutByItsName)
 {
     const TRun run = Convert({"--encode", "DOOR", "123", "4567", "--layout", Door, "--format", "json"});
@@ -86,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "cardcode-convert: --layout Door=EIIIIiiiOO: 樣式第 9 位元又是奇同位位元:第 8 位元已是\n"},
         RefusedCase{{"--layout", Door, "--layout", "Door=PFFFFFFFFIIIIiiiiiiiiiiiiP"},
                     "cardcode-convert: --layout Door=PFFFFFFFFIIIIiiiiiiiiiiiiP: 已經有名為「Door」的自訂格式\n"},
-        RefusedCase{{"--uhf", "--layout", Door}, "cardcode-convert: --layout goes with --decode, --encode and lists of cards\n"}));
+        RefusedCase{{"--uhf", "--layout", Door}, "cardcode-convert: --layout goes with --decode, --encode, --match and lists of cards\n"}));
 
 #ifdef CARDCODE_READ_CSV
 // The W26 frame column and the vendor's W26 pattern's, side by side; a

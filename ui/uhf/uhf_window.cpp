@@ -592,7 +592,8 @@ void TUhfWindow::EncodeFrameFields()
 void TUhfWindow::FindLinks()
 {
     try {
-        const TMatchResult result = FindTransforms(m_first->text().toStdString(), m_second->text().toStdString());
+        const TMatchResult result =
+            FindTransforms(m_first->text().toStdString(), m_second->text().toStdString(), *m_session.Layouts().Layouts());
         QString text;
         for (const TTransform& transform : result.Transforms) {
             text += FromUtf8(transform.Sentence + "  [" + transform.Key + "]\n");
