@@ -25,7 +25,9 @@ namespace {
 // between them.
 constexpr std::size_t RowsLandedAtOnce = 20000;
 constexpr std::size_t RowsPerStep = 256;
-constexpr qint64 LandingSliceMilliseconds = 25;
+// The window paints and takes its events between parts, some 20 ms of its
+// own with millions of rows: a part of 15 ms keeps each wait well under 50.
+constexpr qint64 LandingSliceMilliseconds = 15;
 
 } // namespace
 
