@@ -194,7 +194,6 @@ std::size_t TBatch::Join(std::vector<TBatchRow> rows)
     FlagJoined(Everything);
     const std::size_t first = m_rows.size();
     if (first + rows.size() >= TRowLink::Limit) throw std::bad_alloc();
-    m_attentionKnown = false;
     m_firstAdded = first;
     m_flaggedEarlier.clear();
     try {
@@ -249,12 +248,12 @@ std::size_t TBatch::FlagJoined(std::size_t most)
         for (; m_flagged < end; ++m_flagged) {
             if (m_rows[m_flagged].Reading.Status == TReadStatus::Converted) m_rule->Flag(*this, m_flagged);
             Count(m_rows[m_flagged]);
+            if (m_attentionKnown && NeedsAttention(m_rows[m_flagged])) m_attention.push_back(m_flagged);
         }
     } catch (const std::bad_alloc&) {
         ForgetFrom(m_firstAdded);
         throw;
     }
-    m_attentionKnown = false;
     return m_rows.size() - m_flagged;
 }
 
@@ -291,10 +290,18 @@ const std::vector<std::size_t>& TBatch::AttentionRows() const
 {
     if (!m_attentionKnown) {
         m_attention.clear();
+        m_attentionLate.clear();
         for (std::size_t row = 0; row < m_flagged; ++row) {
             if (NeedsAttention(m_rows[row])) m_attention.push_back(row);
         }
         m_attentionKnown = true;
+    }
+    if (!m_attentionLate.empty()) {
+        const auto flaggedBefore = static_cast<std::ptrdiff_t>(m_attention.size());
+        std::sort(m_attentionLate.begin(), m_attentionLate.end());
+        m_attention.insert(m_attention.end(), m_attentionLate.begin(), m_attentionLate.end());
+        std::inplace_merge(m_attention.begin(), m_attention.begin() + flaggedBefore, m_attention.end());
+        m_attentionLate.clear();
     }
     return m_attention;
 }
@@ -342,6 +349,7 @@ void TBatch::MarkClash(std::size_t row, std::size_t other, TRowLink TBatchRow::*
     m_rows[row].*clash = other;
     if (m_rows[other].*clash) return;
     m_counts.Clashes += !HasClash(m_rows[other]);
+    if (m_attentionKnown && !NeedsAttention(m_rows[other])) m_attentionLate.push_back(other);
     m_rows[other].*clash = row;
     if (other < m_firstAdded) m_flaggedEarlier.push_back(other);
 }

@@ -187,8 +187,12 @@ private:
     TBatchCounts m_counts;
     std::size_t m_firstAdded = 0;
     std::vector<std::size_t> m_flaggedEarlier;
+    // Kept as rows are flagged, once asked for: rows flagged later that
+    // clash with earlier ones put those in m_attentionLate, merged in when
+    // asked for again.
     mutable std::vector<std::size_t> m_attention;
-    mutable bool m_attentionKnown = false;
+    mutable std::vector<std::size_t> m_attentionLate;
+    mutable bool m_attentionKnown = true;
 };
 
 bool NeedsAttention(const TBatchRow& row);

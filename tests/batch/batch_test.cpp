@@ -341,8 +341,9 @@ TEST(BatchFlags, RowsFlaggedAPartAtATimeGetTheFlagsOfRowsAddedAtOnce)
     EXPECT_EQ(inParts.FlagJoined(5), lines.size() - 5);
     EXPECT_EQ(inParts.Counts().Converted, 5u);
     EXPECT_EQ(EveryRow(inParts).size(), 5u);
-    while (inParts.FlagJoined(3) > 0) {
-    }
+    // Asked for between parts, the rows to look at are kept as rows are
+    // flagged, earlier rows that a later one clashes with among them.
+    while (inParts.FlagJoined(3) > 0) inParts.AttentionRows();
     ASSERT_EQ(inParts.Rows().size(), atOnce.Rows().size());
     for (std::size_t row = 0; row < atOnce.Rows().size(); ++row) {
         const TBatchRow& a = atOnce.Rows()[row];
