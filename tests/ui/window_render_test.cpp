@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QPixmap>
 #include <QSettings>
 #include <QSpinBox>
@@ -129,6 +130,21 @@ TEST_P(WindowPicture, UhfFramesTabRendersToPng)
         QSettings().clear();
     }
     QCoreApplication::setApplicationName(application);
+}
+
+// The finder's tab with a USB reader's UID against what a W26 controller
+// shows, linked by the bits of each byte reversed and inverted.
+TEST_P(WindowPicture, UhfMatchTabRendersToPng)
+{
+    TRecordingErrorBox errors;
+    TSession session(nullptr);
+    TUhfWindow window(session, errors);
+    window.findChild<QTabWidget*>("tabUhf")->setCurrentIndex(2);
+    window.findChild<QLineEdit*>("ediFirst")->setText(QStringLiteral("6ECBD718"));
+    window.findChild<QLineEdit*>("ediSecond")->setText(QStringLiteral("137,11284"));
+    QTest::mouseClick(window.findChild<QPushButton*>("btnMatch"), Qt::LeftButton);
+    window.show();
+    ASSERT_TRUE(window.grab().save(PicturePath(QStringLiteral("uhf-window-match"), GetParam())));
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLanguage, WindowPicture, testing::ValuesIn(Languages),
