@@ -170,7 +170,9 @@ TSide FrameSide(std::string_view text, const TWiegandLayouts& layouts)
         if (!reading.ParityHolds || reading.Format->Parity.empty()) continue;
         const int cardBits = reading.Format->Card.Length;
         const int bits = reading.Format->Facility.Length + cardBits;
-        const std::uint64_t value = reading.Facility.value_or(0) << cardBits | reading.Card;
+        // A number is one machine word: a longer layout's reading is no card.
+        if (bits > 64) continue;
+        const std::uint64_t value = cardBits == 64 ? reading.Card : reading.Facility.value_or(0) << cardBits | reading.Card;
         const auto same = std::find_if(readings.begin(), readings.end(),
                                        [&](const auto& known) { return known.Value == value && known.Bits == bits; });
         if (same == readings.end()) {
@@ -187,16 +189,17 @@ TSide FrameSide(std::string_view text, const TWiegandLayouts& layouts)
                                      {reading.Names})});
     }
     const bool read = !readings.empty();
-    if (!read && frame.Bits > 2) {
-        side.Views.push_back({frame.Value >> 1 & Mask(frame.Bits - 2), frame.Bits - 2, true, false, false, 0, "frame",
+    if (!read && frame.Bits > 2 && frame.Bits - 2 <= 64) {
+        side.Views.push_back({(frame.Value >> 1).Low() & Mask(frame.Bits - 2), frame.Bits - 2, true, false, false, 0, "frame",
                               OperatorText("match", "讀的是韋根框頭尾同位位元之間的資料位元")});
     }
+    if (frame.Bits > 64) return side;
     // The frame as one number: a frame of parity and data read whole, or
     // one that has no parity bits.
     side.Views.push_back(
-        read ? TView{frame.Value, frame.Bits, false, false, false, 1, "parityAsData",
+        read ? TView{frame.Value.Low(), frame.Bits, false, false, false, 1, "parityAsData",
                      Filled(OperatorText("match", "把韋根框頭尾的同位位元也當成資料,讀了整個%1位元"), {std::to_string(frame.Bits)})}
-             : TView{frame.Value, frame.Bits, false, false, false, 1, "noParity",
+             : TView{frame.Value.Low(), frame.Bits, false, false, false, 1, "noParity",
                      Filled(OperatorText("match", "韋根框沒有同位位元,%1個位元都是資料"), {std::to_string(frame.Bits)})});
     return side;
 }

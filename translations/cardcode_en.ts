@@ -1466,7 +1466,7 @@ binary  %3
     </message>
     <message>
         <source>整串位元的順序相反,每個位元也反相:讀卡機的D0和D1接反,又從另一頭送起</source>
-        <translation>every bit in reverse order and inverted: the reader's D0 and D1 are swapped and it sends from the other end</translation>
+        <translation>every bit in reverse order and inverted: the reader&apos;s D0 and D1 are swapped and it sends from the other end</translation>
     </message>
     <message>
         <source>每個位元組裡的位元順序相反,每個位元也反相:讀卡機每個位元組先送最低位元,D0和D1又接反了</source>
@@ -1482,7 +1482,7 @@ binary  %3
     </message>
     <message>
         <source>把韋根框頭尾的同位位元也當成資料,讀了整個%1位元</source>
-        <translation>the frame's parity bits are read as data too: all %1 bits</translation>
+        <translation>the frame&apos;s parity bits are read as data too: all %1 bits</translation>
     </message>
     <message>
         <source>韋根框沒有同位位元,%1個位元都是資料</source>
@@ -1506,7 +1506,7 @@ binary  %3
     </message>
     <message>
         <source>讀卡機送的是串接標記88加上UID的前3個位元組(7位元組UID第一輪防衝突的回答)</source>
-        <translation>the reader sends the cascade tag 88 and the UID's first 3 bytes (a 7-byte UID's answer in the first anticollision round)</translation>
+        <translation>the reader sends the cascade tag 88 and the UID&apos;s first 3 bytes (a 7-byte UID&apos;s answer in the first anticollision round)</translation>
     </message>
     <message>
         <source>讀卡機只送前%1個位元組</source>
@@ -1985,6 +1985,10 @@ binary  %3
     <message>
         <source>已經有名為「%1」的自訂格式</source>
         <translation>A layout of your own is named &quot;%1&quot; already</translation>
+    </message>
+    <message>
+        <source>%1 最多 %2 個位元:第 %3 位元已是它的第 %4 個</source>
+        <translation>%1 takes at most %2 bits: bit %3 is already its bit number %4</translation>
     </message>
 </context>
 </TS>

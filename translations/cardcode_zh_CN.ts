@@ -1971,5 +1971,9 @@ Qt %2</translation>
         <source>已經有名為「%1」的自訂格式</source>
         <translation>已经有名为“%1”的自定义格式</translation>
     </message>
+    <message>
+        <source>%1 最多 %2 個位元:第 %3 位元已是它的第 %4 個</source>
+        <translation>%1 最多 %2 位:第 %3 位已是它的第 %4 位</translation>
+    </message>
 </context>
 </TS>

@@ -8,12 +8,15 @@
 namespace cardcode {
 namespace {
 
-constexpr const char* HowToWriteAFrame = CARDCODE_TEXT("wiegand", "請寫二進位數字,或十六進位加上位元數,如 2F623AE/26");
-
-std::uint64_t LowMask(int bits)
+int HexDigitValue(char c)
 {
-    return bits >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << bits) - 1;
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
 }
+
+constexpr const char* HowToWriteAFrame = CARDCODE_TEXT("wiegand", "請寫二進位數字,或十六進位加上位元數,如 2F623AE/26");
 
 TFrame HexFrame(const std::string& text, std::size_t slash)
 {
@@ -25,12 +28,16 @@ TFrame HexFrame(const std::string& text, std::size_t slash)
         bits > LongestFrame) {
         throw TFrameError(Filled(OperatorText("wiegand", "「%1」:「/」後的位元數須為 1 到 %2"), {text, std::to_string(LongestFrame)}));
     }
-    std::uint64_t value = 0;
-    const auto [hexEnd, hexError] = std::from_chars(hex.data(), hex.data() + hex.size(), value, 16);
-    if (hex.empty() || hexError != std::errc() || hexEnd != hex.data() + hex.size()) {
-        throw TFrameError(Filled(OperatorText("wiegand", "「%1」:「/」前只能有十六進位數字"), {text}));
+    TFrameBits value;
+    bool tooLong = false;
+    for (const char c : hex) {
+        const int digit = HexDigitValue(c);
+        if (digit < 0) throw TFrameError(Filled(OperatorText("wiegand", "「%1」:「/」前只能有十六進位數字"), {text}));
+        tooLong = tooLong || (value >> (TFrameBits::Width - 4)).Any();
+        value = value << 4 | static_cast<std::uint64_t>(digit);
     }
-    if ((value & ~LowMask(bits)) != 0) {
+    if (hex.empty()) throw TFrameError(Filled(OperatorText("wiegand", "「%1」:「/」前只能有十六進位數字"), {text}));
+    if (tooLong || (value & ~TFrameBits::LowOnes(bits)).Any()) {
         throw TFrameError(Filled(OperatorText("wiegand", "「%1」:%2 超過 %3 位元"), {text, hex, std::to_string(bits)}));
     }
     return {bits, value};
@@ -73,12 +80,15 @@ std::string FrameBinary(const TFrame& frame)
 
 std::string FrameHex(const TFrame& frame)
 {
-    return HexDigits(frame.Value);
+    if (frame.Value.High() == 0) return HexDigits(frame.Value.Low());
+    return HexDigits(frame.Value.High()) + HexDigits(frame.Value.Low(), 16);
 }
 
 std::string FramePaddedHex(const TFrame& frame)
 {
-    return HexDigits(frame.Value, static_cast<std::size_t>((frame.Bits + 3) / 4));
+    const std::string hex = FrameHex(frame);
+    const auto digits = static_cast<std::size_t>((frame.Bits + 3) / 4);
+    return hex.size() >= digits ? hex : std::string(digits - hex.size(), '0') + hex;
 }
 
 std::string FrameHexWithBits(const TFrame& frame)

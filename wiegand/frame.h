@@ -1,6 +1,7 @@
 #pragma once
 
-#include <cstdint>
+#include "wiegand/frame_bits.h"
+
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -14,15 +15,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-inline constexpr int LongestFrame = 64;
+inline constexpr int LongestFrame = TFrameBits::Width;
 
 // A Wiegand frame as the reader sends it: bit 0, the first sent, is the
 // most significant bit of Value.
 struct TFrame {
     int Bits = 0;
-    std::uint64_t Value = 0;
+    TFrameBits Value;
 
-    bool BitAt(int position) const { return (Value >> (Bits - 1 - position)) & 1; }
+    bool BitAt(int position) const { return Value.Test(Bits - 1 - position); }
     bool operator==(const TFrame& other) const { return Bits == other.Bits && Value == other.Value; }
 };
 

@@ -36,7 +36,10 @@ const TFieldLetter* FieldLetterOf(char letter)
 
 bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
-std::uint64_t ValueBit(int bits, int position) { return std::uint64_t{1} << (bits - 1 - position); }
+TFrameBits ValueBit(int bits, int position) { return TFrameBits::Bit(bits - 1 - position); }
+
+// A field's value is one machine word.
+constexpr int LongestField = 64;
 
 std::uint64_t LowMask(int bits) { return bits >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << bits) - 1; }
 
@@ -67,7 +70,7 @@ void CheckName(std::string_view name)
 // One parity bit, E or O, and where it stands once found.
 struct TParityLetter {
     std::optional<int> Position;
-    std::uint64_t Mask = 0;
+    TFrameBits Mask;
 };
 
 void PlaceParity(TParityLetter& parity, int position, const char* again)
@@ -105,11 +108,15 @@ TWiegandFormat ReadLayoutPattern(std::string_view name, std::string_view pattern
                                          {TranslatedText("wiegand", letter->Name), Number(field.First + field.Length - 1), Number(position)}));
             }
             if (field.Length == 0) field.First = position;
-            ++field.Length;
+            if (++field.Length > LongestField) {
+                throw TFrameError(Filled(OperatorText("wiegand", "%1 最多 %2 個位元:第 %3 位元已是它的第 %4 個"),
+                                         {TranslatedText("wiegand", letter->Name), Number(LongestField), Number(position), Number(field.Length)}));
+            }
             (std::isupper(static_cast<unsigned char>(c)) ? even : odd).Mask |= ValueBit(layout.Bits, position);
         } else if (c == '0' || c == '1') {
             const std::uint64_t bit = c == '1' ? 1 : 0;
-            if (!layout.Fixed.empty() && layout.Fixed.back().First + layout.Fixed.back().Length == position) {
+            if (!layout.Fixed.empty() && layout.Fixed.back().First + layout.Fixed.back().Length == position &&
+                layout.Fixed.back().Length < LongestField) {
                 TFixedBits& run = layout.Fixed.back();
                 run.Value = run.Value << 1 | bit;
                 ++run.Length;
@@ -129,11 +136,11 @@ TWiegandFormat ReadLayoutPattern(std::string_view name, std::string_view pattern
         }
     }
     if (layout.Card.Length == 0) throw TFrameError(OperatorText("wiegand", "樣式沒有卡號:請用 I 或 C 寫出卡號的位元"));
-    if (even.Position && even.Mask == 0) {
+    if (even.Position && !even.Mask.Any()) {
         throw TFrameError(Filled(OperatorText("wiegand", "樣式第 %1 位元的偶同位沒有涵蓋的位元:偶同位涵蓋大寫的字母,樣式裡沒有"),
                                  {Number(*even.Position)}));
     }
-    if (odd.Position && odd.Mask == 0) {
+    if (odd.Position && !odd.Mask.Any()) {
         throw TFrameError(Filled(OperatorText("wiegand", "樣式第 %1 位元的奇同位沒有涵蓋的位元:奇同位涵蓋小寫的字母,樣式裡沒有"),
                                  {Number(*odd.Position)}));
     }

@@ -3,7 +3,6 @@
 #include "core/translatable.h"
 
 #include <algorithm>
-#include <bitset>
 #include <cctype>
 
 namespace cardcode {
@@ -187,11 +186,11 @@ bool SameName(std::string_view a, std::string_view b)
            });
 }
 
-std::uint64_t ValueBit(int bits, int position) { return std::uint64_t{1} << (bits - 1 - position); }
+TFrameBits ValueBit(int bits, int position) { return TFrameBits::Bit(bits - 1 - position); }
 
 bool ParityOf(const TFrame& frame, const TParityBit& parity)
 {
-    const bool even = std::bitset<64>(frame.Value & parity.Mask).count() % 2 != 0;
+    const bool even = (frame.Value & parity.Mask).Count() % 2 != 0;
     return parity.Odd ? !even : even;
 }
 
@@ -253,16 +252,16 @@ std::optional<std::uint64_t> OptionalField(const TFrame& frame, const TFrameFiel
     return FieldOf(frame, field);
 }
 
-std::uint64_t FixedMask(int bits, const TFixedBits& fixed)
+TFrameBits FixedMask(int bits, const TFixedBits& fixed)
 {
-    std::uint64_t mask = 0;
+    TFrameBits mask;
     for (int position = fixed.First; position < fixed.First + fixed.Length; ++position) mask |= ValueBit(bits, position);
     return mask;
 }
 
-std::uint64_t FixedValue(int bits, const TFixedBits& fixed)
+TFrameBits FixedValue(int bits, const TFixedBits& fixed)
 {
-    return fixed.Value << (bits - fixed.First - fixed.Length);
+    return TFrameBits(fixed.Value) << (bits - fixed.First - fixed.Length);
 }
 
 std::string BitRun(int first, int last)
@@ -273,11 +272,11 @@ std::string BitRun(int first, int last)
 
 // "第 1–12 位元" for a run, "交錯的 22 個位元" for an interleaved mask, which
 // would read as a long list.
-std::string Covered(int bits, std::uint64_t mask)
+std::string Covered(int bits, const TFrameBits& mask)
 {
     std::vector<int> positions;
     for (int position = 0; position < bits; ++position) {
-        if (mask & ValueBit(bits, position)) positions.push_back(position);
+        if ((mask & ValueBit(bits, position)).Any()) positions.push_back(position);
     }
     if (positions.back() - positions.front() + 1 == static_cast<int>(positions.size())) {
         return Filled(OperatorText("wiegand", "第 %1–%2 位元"), {std::to_string(positions.front()), std::to_string(positions.back())});
@@ -367,8 +366,8 @@ std::uint64_t FieldLimit(const TFrameField& field)
 TFrame EncodeFrame(const TWiegandFormat& format, const TCardFields& fields)
 {
     const std::string name(format.Name);
-    TFrame frame{format.Bits, 0};
-    std::uint64_t written = 0;
+    TFrame frame{format.Bits, {}};
+    TFrameBits written;
     // `sentence` names the field: "場碼 %1 超出 %2 的範圍:0 到 %3". It is
     // translated only when it is said: a list's every row has two frames.
     const auto put = [&](const char* sentence, const TFrameField& field, std::uint64_t value) {
@@ -404,11 +403,11 @@ TFrame EncodeFrame(const TWiegandFormat& format, const TCardFields& fields)
         throw TFrameError(Filled(OperatorText("wiegand", "%1 沒有 OEM 碼"), {name}));
     }
     for (const TFixedBits& fixed : format.Fixed) {
-        const std::uint64_t mask = FixedMask(format.Bits, fixed);
-        const std::uint64_t value = FixedValue(format.Bits, fixed);
+        const TFrameBits mask = FixedMask(format.Bits, fixed);
+        const TFrameBits value = FixedValue(format.Bits, fixed);
         // A field over fixed bits (C37's OEM code, S12906b's facility code)
         // takes only the value those bits have.
-        if (((frame.Value ^ value) & mask & written) != 0) {
+        if (((frame.Value ^ value) & mask & written).Any()) {
             throw TFrameError(Filled(OperatorText("wiegand", "%1 的%2固定為 %3 (十進位 %4)"),
                                      {name, BitRun(fixed.First, fixed.First + fixed.Length - 1),
                                       BitsOf(fixed.Value, fixed.Length), std::to_string(fixed.Value)}));

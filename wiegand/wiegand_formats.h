@@ -43,7 +43,7 @@ struct TFixedBits {
 struct TParityBit {
     int Position;
     bool Odd;
-    std::uint64_t Mask;
+    TFrameBits Mask;
 };
 
 // Names are owned: an installer's own layouts are made as the program runs.

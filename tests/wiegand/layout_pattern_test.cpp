@@ -48,7 +48,7 @@ TEST(LayoutPattern, TheVendorsW26PatternReadsEveryFrameAsH10301)
         EXPECT_EQ(read->Facility, facility);
         EXPECT_EQ(read->Card, card);
         for (int bit = 0; bit < frame.Bits; ++bit) {
-            const TFrame changed{frame.Bits, frame.Value ^ std::uint64_t{1} << bit};
+            const TFrame changed{frame.Bits, frame.Value ^ TFrameBits::Bit(bit)};
             const TFrameDecoding both = DecodeFrame(changed, layouts);
             const TFrameReading* mine = ReadingOf(both, "layout26");
             const TFrameReading* table = ReadingOf(both, "H10301");
@@ -114,7 +114,19 @@ INSTANTIATE_TEST_SUITE_P(
         // No parity bit: the case says nothing.
         LaidOutLayout{"0 FFFF CCCCCCCCCCCC 1", {9, 1234, std::nullopt, std::nullopt}, "0 1001 010011010010 1"},
         // Only an odd parity bit, over a card number alone.
-        LaidOutLayout{"iiiiiiiiiiiiiiii O", {std::nullopt, 7, std::nullopt, std::nullopt}, "0000000000000111 0"}));
+        LaidOutLayout{"iiiiiiiiiiiiiiii O", {std::nullopt, 7, std::nullopt, std::nullopt}, "0000000000000111 0"},
+        // A reader's 66-bit output: an 8-byte number between two parity
+        // bits, each over its half. Even over 01020304 (5 ones), odd over
+        // 05060708 (8 ones).
+        LaidOutLayout{"E " + std::string(32, 'I') + " " + std::string(32, 'i') + " O",
+                      {std::nullopt, 0x0102030405060708, std::nullopt, std::nullopt},
+                      "1 00000001000000100000001100000100 00000101000001100000011100001000 1"},
+        // 80 bits, the longest some controllers take: a card number of 62
+        // bits, set at both ends, beside a facility code. Even over ABCD
+        // and the card's first 22 bits (11 ones), odd over its last 40 (1).
+        LaidOutLayout{"E " + std::string(16, 'F') + " " + std::string(22, 'I') + " " + std::string(40, 'i') + " O",
+                      {0xABCD, (std::uint64_t{1} << 61) + 1, std::nullopt, std::nullopt},
+                      "1 1010101111001101 1000000000000000000000 0000000000000000000000000000000000000001 0"}));
 
 TEST(LayoutPattern, AFixedBitThatDiffersFailsTheReading)
 {
@@ -151,7 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
         std::pair<std::string, std::string>{"E 0000 iiii O", "樣式第 0 位元的偶同位沒有涵蓋的位元:偶同位涵蓋大寫的字母,樣式裡沒有"},
         std::pair<std::string, std::string>{"PFFFFPIIIIP", "樣式第 5 位元的 P 不在頭尾:P 在第一個位元是偶同位,在最後一個位元是奇同位"},
         std::pair<std::string, std::string>{"EFFFFEIIII", "樣式第 5 位元又是偶同位位元:第 0 位元已是"},
-        std::pair<std::string, std::string>{std::string(65, 'I'), "樣式有 65 個位元,最多只能有 64 個"},
+        std::pair<std::string, std::string>{std::string(129, '0') + "I", "樣式有 130 個位元,最多只能有 128 個"},
+        std::pair<std::string, std::string>{"E" + std::string(65, 'I'), "卡號 (I、C) 最多 64 個位元:第 65 位元已是它的第 65 個"},
         std::pair<std::string, std::string>{"", "樣式是空的:請每個位元寫一個字母,如 PFFFFFFFFIIIIiiiiiiiiiiiiP"},
         std::pair<std::string, std::string>{"w26=PFFFFFFFFIIIIiiiiiiiiiiiiP", "「w26」是格式表裡已有的格式名稱,請換一個名稱"},
         std::pair<std::string, std::string>{"my door=PFFFFFFFFIIIIiiiiiiiiiiiiP", "自訂格式的名稱「my door」不能有空白或「=」"},
