@@ -94,6 +94,18 @@ TJsonWriter& TJsonWriter::NumberOrNull(std::optional<std::int64_t> number)
     return number ? Number(*number) : Null();
 }
 
+TJsonWriter& TJsonWriter::UnsignedNumber(std::uint64_t number)
+{
+    StartValue();
+    m_text += std::to_string(number);
+    return *this;
+}
+
+TJsonWriter& TJsonWriter::UnsignedNumberOrNull(std::optional<std::uint64_t> number)
+{
+    return number ? UnsignedNumber(*number) : Null();
+}
+
 TJsonWriter& TJsonWriter::Bool(bool value)
 {
     StartValue();

@@ -27,6 +27,9 @@ public:
     TJsonWriter& StringOrNull(std::string_view text);
     TJsonWriter& Number(std::int64_t number);
     TJsonWriter& NumberOrNull(std::optional<std::int64_t> number);
+    // A frame's fields run to 64 bits, past the signed range.
+    TJsonWriter& UnsignedNumber(std::uint64_t number);
+    TJsonWriter& UnsignedNumberOrNull(std::optional<std::uint64_t> number);
     TJsonWriter& Bool(bool value);
     TJsonWriter& Null();
 

@@ -33,11 +33,6 @@ std::string OptionalNumber(const std::optional<std::uint64_t>& value)
     return value ? std::to_string(*value) : "";
 }
 
-std::optional<std::int64_t> JsonNumber(const std::optional<std::uint64_t>& value)
-{
-    return value ? std::optional<std::int64_t>(static_cast<std::int64_t>(*value)) : std::nullopt;
-}
-
 TCommandResult Decode(const QStringList& frames, const TWiegandLayouts& layouts)
 {
     TCommandResult result{{{OperatorText("cli", "輸入 (input)"), OperatorText("cli", "位元數 (bits)"), OperatorText("cli", "16進位 (hex)"), OperatorText("cli", "格式 (format)"), OperatorText("cli", "場碼 (facility)"),
@@ -73,10 +68,10 @@ TCommandResult Decode(const QStringList& frames, const TWiegandLayouts& layouts)
                                          std::to_string(reading.Card), OptionalNumber(reading.IssueLevel),
                                          OptionalNumber(reading.Oem), parity, reading.Failure});
             json.BeginObject().Key("format").String(reading.Format->Name);
-            json.Key("facility").NumberOrNull(JsonNumber(reading.Facility));
-            json.Key("card").Number(static_cast<std::int64_t>(reading.Card));
-            json.Key("issueLevel").NumberOrNull(JsonNumber(reading.IssueLevel));
-            json.Key("oem").NumberOrNull(JsonNumber(reading.Oem));
+            json.Key("facility").UnsignedNumberOrNull(reading.Facility);
+            json.Key("card").UnsignedNumber(reading.Card);
+            json.Key("issueLevel").UnsignedNumberOrNull(reading.IssueLevel);
+            json.Key("oem").UnsignedNumberOrNull(reading.Oem);
             json.Key("parity").String(parity);
             json.Key("failure").StringOrNull(reading.Failure).EndObject();
         }

@@ -43,6 +43,27 @@ TEST(LayoutOption, DecodeReadsFramesInEveryLayoutGivenAfterTheTablesFormats)
     EXPECT_EQ(zk["oem"].toInt(), 0);
 }
 
+// A reader's 66-bit output, past one machine word: a card number of 64
+// bits, its first bit set, between an even parity bit over its first half
+// (one 1: the bit is 1) and an odd one over its second (one 1: 0), written
+// out bit by bit. JSON gives the number whole, not as a signed word.
+TEST(LayoutOption, ASixtySixBitLayoutDecodesAndEncodesItsWholeCard)
+{
+    const QString wide = "wide=E" + QString(32, 'I') + QString(32, 'i') + "O";
+    const char* frame = "1 10000000000000000000000000000000 00000000000000000000000000000010 0";
+    const TRun run = Convert({"--decode", frame, "--layout", wide, "--format", "json"});
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+    const QJsonObject decoded = Json(run).array()[0].toObject();
+    EXPECT_EQ(decoded["bits"].toInt(), 66);
+    EXPECT_EQ(decoded["hex"].toString(), "30000000000000004");
+    EXPECT_EQ(ReadingIn(decoded, "wide")["parity"].toString(), "ok");
+    EXPECT_TRUE(run.Output.contains("\"card\":9223372036854775810,")) << run.Output.toStdString();
+
+    const TRun encoded = Convert({"--encode", "wide", "9223372036854775810", "--layout", wide, "--format", "json"});
+    ASSERT_EQ(encoded.ExitCode, 0) << encoded.Errors.toStdString();
+    EXPECT_EQ(Json(encoded).object()["binary"].toString(), QString(frame).remove(' '));
+}
+
 // 268EC06/28 is facility code 77 and card 30211 (20215299) in a 28-bit
 // layout of no table's, written out bit by bit with its parity bits.
 TEST(LayoutOption, TheFinderReadsFramesInTheLayoutsGiven)
