@@ -273,10 +273,10 @@ void ALongListInTheWindow(benchmark::State& state)
             window.OpenFile(list);
             while (window.IsLoading()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         });
-        step("filter", [&] {
-            window.SetOnlyAttention(true);
-            window.SetOnlyAttention(false);
-        });
+        // Each click of the filter is an answer of its own: the window is
+        // drawn between them.
+        step("filter_on", [&] { window.SetOnlyAttention(true); });
+        step("filter_off", [&] { window.SetOnlyAttention(false); });
         step("sort", [&] { table->sortByColumn(8, Qt::DescendingOrder); });
         step("export", [&] { window.ExportCsv(exported); });
         state.counters["rows"] = table->model()->rowCount();
