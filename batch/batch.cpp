@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <map>
 #include <new>
 
 namespace cardcode {
@@ -141,6 +142,54 @@ TListLayout LayoutOf(const std::vector<std::string_view>& lines, bool mayHaveHea
     return layout;
 }
 
+// The text of a row that it was read by as a card.
+std::string CardTextOf(const TBatchRow& row, const TListLayout& layout)
+{
+    const std::string_view line = row.Input;
+    return layout.Way == TReading::Column
+               ? std::string(CardTextOfField(FieldAt(TableFields(line, layout.Separator), layout.Column)))
+               : CardTextOfLine(line);
+}
+
+// UIDs and EM4100 IDs print in hex, nearly every one with a letter; the few
+// without one read as decimal cards, wrongly where they are hex too. In a
+// list whose cards of a width are mostly hex with a letter, those of digits
+// alone are ambiguous, and say how to write the hex one.
+void MarkHexOrDecimal(std::vector<TBatchRow>& rows, const TListLayout& layout)
+{
+    const auto isHex = [](const TBatchRow& row) {
+        return row.Reading.Note == TReadingNote::BareHex || row.Reading.Note == TReadingNote::SevenByteUid;
+    };
+    if (std::none_of(rows.begin(), rows.end(), isHex)) return;
+    const auto mayBeHex = [](const TBatchRow& row) {
+        return row.Reading.Status == TReadStatus::Converted && row.Reading.Form == TCardForm::Integer &&
+               row.Reading.Note == TReadingNote::None;
+    };
+    struct TWidth {
+        std::size_t WithLetter = 0;
+        std::size_t DigitsOnly = 0;
+    };
+    std::map<std::size_t, TWidth> widths;
+    for (const TBatchRow& row : rows) {
+        if (!isHex(row) && !mayBeHex(row)) continue;
+        const std::string text = CardTextOf(row, layout);
+        switch (HexShapeOf(text)) {
+        case THexShape::WithLetter: ++widths[text.size()].WithLetter; break;
+        case THexShape::DigitsOnly: ++widths[text.size()].DigitsOnly; break;
+        case THexShape::None: break;
+        }
+    }
+    for (TBatchRow& row : rows) {
+        if (!mayBeHex(row)) continue;
+        const std::string text = CardTextOf(row, layout);
+        const auto width = widths.find(text.size());
+        if (HexShapeOf(text) == THexShape::DigitsOnly && width != widths.end() &&
+            width->second.WithLetter > width->second.DigitsOnly) {
+            row.Reading = HexOrDecimal(text);
+        }
+    }
+}
+
 } // namespace
 
 TReadLines ReadLines(const std::vector<std::string_view>& lines, std::size_t source, bool mayHaveHeader,
@@ -168,6 +217,7 @@ TReadLines ReadLines(const std::vector<std::string_view>& lines, std::size_t sou
         }
         read.Rows.push_back(std::move(row));
     }
+    MarkHexOrDecimal(read.Rows, layout);
     // A list of lines: a first line that is no number heads the numbers
     // under it, unless it is written as they are.
     const auto isNumber = [](const TBatchRow& row) { return row.Reading.Status != TReadStatus::NotANumber; };

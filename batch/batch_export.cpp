@@ -56,8 +56,12 @@ void WriteJsonRow(TJsonWriter& json, const TBatchTable& table, std::size_t index
         const std::int64_t facilityCard = row.Reading.FacilityCardValue;
         json.Key("readings").BeginArray();
         json.BeginObject().Key("form").String("integer").Key("card").Number(row.Reading.Value).EndObject();
-        json.BeginObject().Key("form").String("facility-card").Key("facility").Number(facilityCard >> 16);
-        json.Key("cardNumber").Number(facilityCard & 0xFFFF).EndObject();
+        if (row.Reading.Note == TReadingNote::HexOrDecimal) {
+            json.BeginObject().Key("form").String("hex").Key("card").Number(facilityCard).EndObject();
+        } else {
+            json.BeginObject().Key("form").String("facility-card").Key("facility").Number(facilityCard >> 16);
+            json.Key("cardNumber").Number(facilityCard & 0xFFFF).EndObject();
+        }
         json.EndArray();
     }
 

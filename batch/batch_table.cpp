@@ -140,6 +140,7 @@ std::string NoteText(const TCardReading& reading)
                       {HexDigits(uid & 0xFFFFFFFF, 8), HexDigits(first4, 8), decimal(first4), HexDigits(cascade, 8),
                        decimal(cascade)});
     }
+    case TReadingNote::HexOrDecimal: return AmbiguityText(reading);
     case TReadingNote::UnknownForm:
         return OperatorText("batch", "可讀的寫法:卡號 (0012345678、$BC614E、00BC614E)、場碼,卡號 (188,24910)、"
                                      "兩段5碼 (00188:24910)、飛麒兩段5碼 (20065,48128)、千分位 (12,345,678)、"

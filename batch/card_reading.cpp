@@ -187,11 +187,11 @@ TCardReading UnknownForm()
 // EM4100 ID in 10, a 7-byte UID in 14, and a letter among them, or it would
 // be decimal. A 7-byte UID is wider than the main window's cards: a list
 // takes it whole, as the card it is.
-std::optional<TCardReading> BareHex(std::string_view text)
+std::optional<TCardReading> BareHex(std::string_view text, bool marked = false)
 {
     if (text.size() != 8 && text.size() != 10 && text.size() != SevenByteUidDigits) return std::nullopt;
     if (!std::all_of(text.begin(), text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }) ||
-        IsDigits(text)) {
+        (IsDigits(text) && !marked)) {
         return std::nullopt;
     }
     std::int64_t value = 0;
@@ -205,13 +205,27 @@ TCardReading WholeCard(std::string_view text)
 {
     const auto value = ParseInteger(text);
     if (!value) return BareHex(text).value_or(UnknownForm());
-    if (*value < 0 || *value > CardValueLimit) return OutOfRange();
+    if (*value < 0 || *value > CardValueLimit) {
+        // A 7-byte UID with the "$" of hex, as its ambiguity's note says to
+        // write one of digits alone.
+        const bool uid = text.size() == SevenByteUidDigits + 1 && text[0] == '$';
+        return uid ? BareHex(text.substr(1), true).value_or(OutOfRange()) : OutOfRange();
+    }
     return Converted(*value);
+}
+
+// ="0012345678": a formula giving the text, as access-control software
+// writes cards into CSV files so that Excel keeps their leading zeros.
+std::optional<std::string_view> FormulaText(std::string_view text)
+{
+    if (text.size() <= 3 || text.substr(0, 2) != "=\"" || text.find('"', 2) != text.size() - 1) return std::nullopt;
+    return Trimmed(text.substr(2, text.size() - 3));
 }
 
 // A card alone in its field, as the main window reads it, or printed.
 TCardReading FieldReading(std::string_view field)
 {
+    if (const auto text = FormulaText(field)) return FieldReading(*text);
     if (auto reading = PrintedForm(field)) return *reading;
     if (auto reading = GroupedDigits(field)) return *reading;
     return WholeCard(field);
@@ -265,18 +279,66 @@ TCardReading ReadCardField(std::string_view field)
     return FieldReading(Trimmed(field));
 }
 
+std::string_view CardTextOfField(std::string_view field)
+{
+    const std::string_view text = Trimmed(field);
+    return FormulaText(text).value_or(text);
+}
+
+std::string CardTextOfLine(std::string_view line)
+{
+    const std::string_view text = Trimmed(line);
+    if (const auto formula = FormulaText(text)) return std::string(*formula);
+    return std::string(CardTextOfField(Fields(text)[0]));
+}
+
+THexShape HexShapeOf(std::string_view text)
+{
+    if (text.size() != 8 && text.size() != 10 && text.size() != SevenByteUidDigits) return THexShape::None;
+    if (IsDigits(text)) return THexShape::DigitsOnly;
+    const bool hex = std::all_of(text.begin(), text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+    return hex ? THexShape::WithLetter : THexShape::None;
+}
+
+TCardReading HexOrDecimal(std::string_view digits)
+{
+    TCardReading reading;
+    reading.Status = TReadStatus::Ambiguous;
+    reading.Note = TReadingNote::HexOrDecimal;
+    std::from_chars(digits.data(), digits.data() + digits.size(), reading.Value);
+    std::from_chars(digits.data(), digits.data() + digits.size(), reading.FacilityCardValue, 16);
+    // As hex, the digits tell four bits each, leading zeros too.
+    reading.KnownBits = static_cast<int>(digits.size() * 4);
+    return reading;
+}
+
 bool NamesTheCardColumn(std::string_view field)
 {
-    // The name without spaces, marks and the byte-order mark, in lower case.
+    // The name without spaces, marks and the byte-order mark, in lower case;
+    // Chinese input methods type letters, digits and brackets full-width
+    // ("卡號（十進位）"), which count as their ASCII forms.
     std::string name;
-    for (const char c : Trimmed(field)) {
-        const auto byte = static_cast<unsigned char>(c);
+    const std::string_view text = Trimmed(field);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        auto byte = static_cast<unsigned char>(text[i]);
+        if (byte == 0xEF && i + 2 < text.size()) {
+            const auto second = static_cast<unsigned char>(text[i + 1]);
+            const auto third = static_cast<unsigned char>(text[i + 2]);
+            if (second == 0xBC && third >= 0x81 && third <= 0xBF) byte = third - 0x60;
+            if (second == 0xBD && third >= 0x80 && third <= 0x9E) byte = third - 0x20;
+            if (byte < 0x80) i += 2;
+        } else if (text.substr(i, 3) == "\xE3\x80\x80") { // the ideographic space
+            i += 2;
+            continue;
+        }
+        const char c = static_cast<char>(byte);
         if (c == ' ' || c == '.' || c == '_' || c == '-' || c == '#' || c == ':') continue;
         name += byte < 0x80 ? static_cast<char>(std::tolower(byte)) : c;
     }
     if (name.rfind("\xEF\xBB\xBF", 0) == 0) name.erase(0, 3);
     static constexpr std::string_view Names[] = {
         "卡號", "卡片號碼", "卡片編號", "卡號(十進位)", "卡號(十進制)", "卡号", "卡片号码", "卡片编号",
+        "門禁卡號", "感應卡號", "卡片卡號", "门禁卡号", "感应卡号", "卡片卡号",
         "card", "cardno", "cardnumber", "cardnum", "cardid", "uid", "cardcode", "credential",
     };
     const auto known = [](std::string_view candidate) {
@@ -307,9 +369,10 @@ TCardReading ReadCardLine(std::string_view rawLine)
     const std::string_view line = Trimmed(rawLine);
     if (auto reading = PrintedForm(line)) return *reading;
     if (auto reading = GroupedDigits(line)) return *reading;
+    if (FormulaText(line)) return FieldReading(line);
     const std::vector<std::string> fields = Fields(line);
     // A field in quotes is its content: "0012345678", "001,00234".
-    if (fields.size() == 1) return fields[0] == line ? WholeCard(line) : FieldReading(Trimmed(fields[0]));
+    if (fields.size() == 1) return FieldReading(fields[0] == line ? line : Trimmed(fields[0]));
     const std::string_view first = Trimmed(fields[0]);
     const auto facility = Digits(first, 1, 3);
     const auto card = Digits(Trimmed(fields[1]), 1, 5);
@@ -323,6 +386,13 @@ TCardReading ReadCardLine(std::string_view rawLine)
 std::string AmbiguityText(const TCardReading& reading)
 {
     if (reading.Status != TReadStatus::Ambiguous) return {};
+    if (reading.Note == TReadingNote::HexOrDecimal) {
+        const std::string written = Padded(reading.Value, reading.KnownBits / 4);
+        return Filled(OperatorText("batch", "有歧義:清單裡同樣 %1 位的卡號多半是含A–F的16進位,這一個可能是16進位卡號 %2 "
+                                            "(寫成 $%3) 或十進位卡號 %4"),
+                      {std::to_string(written.size()), std::to_string(reading.FacilityCardValue), written,
+                       std::to_string(reading.Value)});
+    }
     const std::string card = std::to_string(reading.Value);
     const std::string facilityCard =
         Padded(reading.FacilityCardValue >> 16, 3) + "," + Padded(reading.FacilityCardValue & 0xFFFF, 5);

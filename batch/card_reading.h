@@ -28,6 +28,7 @@ enum class TReadingNote : std::uint8_t {
     UnknownForm,   // not a number: which forms a card is read in
     BareHex,       // "0A004D7603": hex digits with a letter, as EM4100 IDs and UIDs are printed
     SevenByteUid,  // "04A3C6CAE26180": a MIFARE UID of 7 bytes, 56 bits
+    HexOrDecimal,  // "12345678" among UIDs of 8 hex digits: ambiguous, decimal or hex
 };
 
 // Laid out largest first: a row of a big list holds one.
@@ -36,7 +37,8 @@ struct TCardReading {
     // An ambiguous line's first reading, a whole card.
     std::int64_t Value = 0;
     // An ambiguous line's second reading: a facility code and card number,
-    // as facility << 16 | card.
+    // as facility << 16 | card; with the note HexOrDecimal, its digits read
+    // as hex.
     std::int64_t FacilityCardValue = 0;
     int KnownBits = 64;
     TReadStatus Status = TReadStatus::NotANumber;
@@ -73,6 +75,18 @@ std::vector<std::string> TableFields(std::string_view line, char separator);
 char TableSeparator(std::string_view header);
 // A table's field that holds a card, read as a line of only that field is.
 TCardReading ReadCardField(std::string_view field);
+// The text ReadCardLine reads a card from when the line is no printed form:
+// the line, or its first field, unquoted, a formula's text.
+std::string CardTextOfLine(std::string_view line);
+// The text ReadCardField reads a card from: trimmed, a formula's text.
+std::string_view CardTextOfField(std::string_view field);
+// Whether a card's text is written as hex cards print theirs (8, 10 or 14
+// hex digits), and, where it is, whether with a letter among them.
+enum class THexShape : std::uint8_t { None, DigitsOnly, WithLetter };
+THexShape HexShapeOf(std::string_view text);
+// Digits alone, as wide as the hex cards of the list they are in: read as
+// both the decimal card and the hex one, and ambiguous.
+TCardReading HexOrDecimal(std::string_view digits);
 // Whether the line is one card written with a comma or a colon, read whole
 // rather than as fields: "077,30211", "1,234,567,890", "18838:00722".
 bool IsPrintedCard(std::string_view line);

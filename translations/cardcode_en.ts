@@ -530,6 +530,10 @@
         <source>可讀的寫法:卡號 (0012345678、$BC614E、00BC614E)、場碼,卡號 (188,24910)、兩段5碼 (00188:24910)、飛麒兩段5碼 (20065,48128)、千分位 (12,345,678)、卡上印的16進位 (0A004D7603、04A3C6CAE26180)</source>
         <translation>forms read: card (0012345678, $BC614E, 00BC614E), facility,card (188,24910), halves (00188:24910), Feiqi halves (20065,48128), grouped digits (12,345,678), hex as cards print it (0A004D7603, 04A3C6CAE26180)</translation>
     </message>
+    <message>
+        <source>有歧義:清單裡同樣 %1 位的卡號多半是含A–F的16進位,這一個可能是16進位卡號 %2 (寫成 $%3) 或十進位卡號 %4</source>
+        <translation>ambiguous: most cards of %1 digits in this list are hex with A–F; this one may be hex card %2 (write it $%3) or decimal card %4</translation>
+    </message>
 </context>
 <context>
     <name>cardcode::TBatchTableModel</name>

@@ -137,6 +137,10 @@ INSTANTIATE_TEST_SUITE_P(
         CardColumnCase{{"工號\t姓名\t卡號\t部門", "1001\t王小明\t0012345678\t業務"}, std::nullopt, 3, {12345678}},
         CardColumnCase{{"Name;Card No.", "Wang;1234567890", "Lee;"}, std::nullopt, 2, {1234567890, -1}},
         CardColumnCase{{"name,UID", "a,42"}, std::nullopt, 2, {42}},
+        // Typed with a Chinese input method: full-width brackets; and a name
+        // the software gives it.
+        CardColumnCase{{"序號,姓名,卡號（十進位）,部門", "1,王小明,0012345678,業務"}, std::nullopt, 3, {12345678}},
+        CardColumnCase{{"工號\t姓名\t門禁卡號", "1001\t王小明\t0012345678"}, std::nullopt, 3, {12345678}},
         // Chosen: by number, with no header (the first line holds a card
         // there), and by name.
         CardColumnCase{{"1001\t0012345678", "1002\t0012345679"}, TColumnChoice{2, ""}, 2, {12345678, 12345679}},
@@ -170,6 +174,52 @@ TEST(CardColumnRule, AColumnChosenThatTheHeaderLacksNamesTheColumnsItHas)
     } catch (const TColumnNotFound& error) {
         EXPECT_STREQ(error.what(), "清單的表頭沒有「卡號」這一欄;它的欄位是 「工號」、「姓名」");
     }
+}
+
+// UIDs print in hex, and one in forty of 8 digits has no letter: read alone
+// it is decimal, and among UIDs of its width it may be either.
+TEST(HexCards, DigitsAloneAmongHexCardsOfTheirWidthAreAmbiguousAndSayHowToWriteTheHex)
+{
+    const BatchOf b({"Name,UID", "Wang,04A3C6CA", "Lee,12345678", "Chen,A1B2C3D4", "Lin,00001234", "Wu,1234567",
+                     "Ho,DEADBEEF"});
+    const TCardReading& digits = b.Line(3).Reading;
+    EXPECT_EQ(digits.Status, TReadStatus::Ambiguous);
+    EXPECT_EQ(digits.Value, 12345678);
+    EXPECT_EQ(digits.FacilityCardValue, 0x12345678);
+    EXPECT_EQ(AmbiguityText(digits), "有歧義:清單裡同樣 8 位的卡號多半是含A–F的16進位,這一個可能是16進位卡號 "
+                                     "305419896 (寫成 $12345678) 或十進位卡號 12345678");
+    EXPECT_EQ(AmbiguityText(b.Line(5).Reading), "有歧義:清單裡同樣 8 位的卡號多半是含A–F的16進位,這一個可能是16進位卡號 "
+                                                "4660 (寫成 $00001234) 或十進位卡號 1234");
+    // A card of another width is no UID's.
+    EXPECT_EQ(b.Line(6).Reading.Status, TReadStatus::Converted);
+    EXPECT_EQ(b.Line(6).Reading.Value, 1234567);
+    // The hex form the note gives reads as the hex card.
+    EXPECT_EQ(ReadCardLine("$12345678").Value, 0x12345678);
+}
+
+TEST(HexCards, SevenByteUidsAndEm4100IdsOfDigitsAloneAreAmbiguousToo)
+{
+    const BatchOf uids({"04A3C6CAE26180", "04123456789012", "04B1C2D3E4F5A6"});
+    EXPECT_EQ(uids.Line(2).Reading.Status, TReadStatus::Ambiguous);
+    EXPECT_EQ(uids.Line(2).Reading.FacilityCardValue, 0x04123456789012);
+    const TCardReading written = ReadCardLine("$04123456789012");
+    EXPECT_EQ(written.Status, TReadStatus::Converted);
+    EXPECT_EQ(written.Note, TReadingNote::SevenByteUid);
+    EXPECT_EQ(written.Value, 0x04123456789012);
+
+    const BatchOf ids({"0A004D7603", "=\"0100234567\"", "1D00A3B2C1"});
+    EXPECT_EQ(ids.Line(2).Reading.Status, TReadStatus::Ambiguous);
+    EXPECT_EQ(ids.Line(2).Reading.FacilityCardValue, 0x0100234567);
+}
+
+// A list of decimal cards with one mistyped letter stays a list of decimal
+// cards: hex of the width must outnumber digits alone.
+TEST(HexCards, DecimalCardsOutnumberingHexOfTheirWidthStayDecimal)
+{
+    const BatchOf b({"0012345678", "0012345679", "00123A5680"});
+    EXPECT_EQ(b.Line(1).Reading.Status, TReadStatus::Converted);
+    EXPECT_EQ(b.Line(1).Reading.Value, 12345678);
+    EXPECT_EQ(b.Line(2).Reading.Value, 12345679);
 }
 
 TEST(BatchFlags, ARepeatNamesTheFirstRowWithTheSameCard)

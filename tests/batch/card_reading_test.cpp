@@ -74,6 +74,14 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"04A3C6CAE26180", Ok, Int, 0x04A3C6CAE26180, 64, TReadingNote::SevenByteUid},
         ReadingCase{"FFFFFFFFFFFFFF", Ok, Int, 0xFFFFFFFFFFFFFF, 64, TReadingNote::SevenByteUid},
         ReadingCase{"0012345678", Ok, Int, 12345678, 64}, ReadingCase{"0A004D760", Nan, Int, 0, 0},
+        // A 7-byte UID of digits alone, with the "$" its ambiguity asks for.
+        ReadingCase{"$04123456789012", Ok, Int, 0x04123456789012, 64, TReadingNote::SevenByteUid},
+        ReadingCase{"$1234567890123456", Far, Int, 0, 64},
+        // Excel's formula that keeps leading zeros, as access-control
+        // software writes cards into CSV files.
+        ReadingCase{"=\"0012345678\"", Ok, Int, 12345678, 64}, ReadingCase{"=\"077,30211\"", Ok, Fc, 77 << 16 | 30211, 24},
+        ReadingCase{"=\"0012345678\",王小明", Ok, Int, 12345678, 64},
+        ReadingCase{"=\"1\"+\"2\"", Nan, Int, 0, 0}, ReadingCase{"=0012345678", Nan, Int, 0, 0},
         ReadingCase{"99999999999999999999", Nan, Int, 0, 0},
         // Digits grouped by threes, as spreadsheets copy a number column.
         ReadingCase{"1,234,567,890", Ok, Int, 1234567890, 64, Grouped},

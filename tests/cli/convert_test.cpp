@@ -315,6 +315,21 @@ TEST_F(ConvertCommand, ReadsTheHexCardsPrintAsCards)
     EXPECT_NE(rows[1].toObject()["note"].toString().indexOf(QStringLiteral("04A3C6CA")), -1);
 }
 
+TEST_F(ConvertCommand, GivesBothReadingsOfAUidOfDigitsAloneAmongUidsInHex)
+{
+    const TRun run = Convert({QStringLiteral("--format=json")}, "UID\n04A3C6CA\n12345678\nA1B2C3D4\n");
+    EXPECT_EQ(run.ExitCode, 1);
+    const QJsonArray rows = QJsonDocument::fromJson(run.Output).array();
+    ASSERT_EQ(rows.size(), 3) << run.Output.toStdString();
+    const QJsonObject digits = rows[1].toObject();
+    EXPECT_EQ(digits["status"].toString(), "ambiguous");
+    const QJsonArray readings = digits["readings"].toArray();
+    ASSERT_EQ(readings.size(), 2);
+    EXPECT_EQ(readings[0].toObject()["card"].toInt(), 12345678);
+    EXPECT_EQ(readings[1].toObject()["form"].toString(), "hex");
+    EXPECT_EQ(readings[1].toObject()["card"].toInt(), 0x12345678);
+}
+
 #ifdef CARDCODE_READ_CSV
 // Lists as operators have them: Excel's "Unicode Text" (UTF-16 with a
 // byte-order mark) under a heading, grouped digits, a facility code and card
