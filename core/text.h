@@ -7,7 +7,8 @@
 
 namespace cardcode {
 
-// Spaces, tabs and line ends around a text are not part of it.
+// Spaces, tabs, line ends, no-break and ideographic spaces around a text are
+// not part of it.
 std::string_view Trimmed(std::string_view text);
 
 // The value in upper-case hex, with at least `digits` digits (leading

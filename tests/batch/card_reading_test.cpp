@@ -61,6 +61,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"1234567890", Ok, Int, 1234567890, 64}, ReadingCase{"00722", Ok, Int, 722, 64},
         ReadingCase{"  42", Ok, Int, 42, 64}, ReadingCase{"42 ", Ok, Int, 42, 64},
         ReadingCase{"\t1234567890 \t", Ok, Int, 1234567890, 64}, ReadingCase{"$FF", Ok, Int, 255, 64},
+        // Copied from a web page (no-break spaces), typed with a Chinese input
+        // method (the ideographic space).
+        ReadingCase{"\xC2\xA0" "0012345678 \xC2\xA0", Ok, Int, 12345678, 64},
+        ReadingCase{"\xE3\x80\x80" "077,30211\xE3\x80\x80", Ok, Fc, 77 << 16 | 30211, 24},
         ReadingCase{"0x0A004D7603", Ok, Int, 0x0A004D7603, 64},
         ReadingCase{"281474976710655", Ok, Int, 281474976710655, 64},
         // No card is negative.
