@@ -259,13 +259,16 @@ void TBatchTableModel::sort(int column, Qt::SortOrder order)
     // Millions of rows take seconds: the order is made on a thread of its
     // own, the batch held still meanwhile, and shown when it is made. The
     // rows stay as they were if the operator cancels, or memory runs out.
-    std::vector<std::size_t> rows = RowsToShow();
+    // The rows to sort are listed there too, from the batch held still:
+    // millions of them take the window's thread a while just to list.
     std::vector<std::size_t> sorted;
     BeginReading();
     bool made = false;
     try {
-        made = m_longWork(tr("排序中…"), SortSteps(rows.size()), [&](const std::function<void()>& step) {
-            sorted = SortedRows(m_batch, std::move(rows), m_columns[static_cast<std::size_t>(sortColumn)],
+        const bool onlyAttention = m_onlyAttention;
+        const std::size_t rows = onlyAttention ? m_batch.AttentionRows().size() : m_batch.FlaggedRows();
+        made = m_longWork(tr("排序中…"), SortSteps(rows), [&](const std::function<void()>& step) {
+            sorted = SortedRows(m_batch, RowsToShow(onlyAttention), m_columns[static_cast<std::size_t>(sortColumn)],
                                 order == Qt::DescendingOrder, m_sourceNames, step);
         });
     } catch (const std::bad_alloc&) {
@@ -294,7 +297,7 @@ void TBatchTableModel::ShowRows()
         m_shownRows = static_cast<int>(m_batch.FlaggedRows());
         return;
     }
-    std::vector<std::size_t> rows = RowsToShow();
+    std::vector<std::size_t> rows = RowsToShow(m_onlyAttention);
     if (m_onlyAttention) {
         m_isShown.assign(m_batch.FlaggedRows(), false);
         for (const std::size_t row : rows) m_isShown[row] = true;
@@ -306,9 +309,9 @@ void TBatchTableModel::ShowRows()
 }
 
 // The rows the filter lets through, in the batch's order.
-std::vector<std::size_t> TBatchTableModel::RowsToShow() const
+std::vector<std::size_t> TBatchTableModel::RowsToShow(bool onlyAttention) const
 {
-    if (m_onlyAttention) return m_batch.AttentionRows();
+    if (onlyAttention) return m_batch.AttentionRows();
     std::vector<std::size_t> rows(m_batch.FlaggedRows());
     for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = i;
     return rows;

@@ -106,7 +106,7 @@ signals:
 private:
     void ShowRows();
     void ShowAfresh();
-    std::vector<std::size_t> RowsToShow() const;
+    std::vector<std::size_t> RowsToShow(bool onlyAttention) const;
     void InsertShownRows(std::size_t first);
 
     TBatch m_batch;
