@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHeaderView>
 #include <QTableView>
 #include <QTimer>
 
@@ -70,16 +71,24 @@ void ToggleFilter(benchmark::State& state)
 BENCHMARK(ToggleFilter)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
+// A click on a header sets its sort indicator, which sorts the model once;
+// QTableView::sortByColumn of Qt 6.4 sorts it a second time where the view
+// has sorting enabled, as the window's has.
+void SortAsAClickDoes(QTableView& table, int column, Qt::SortOrder order)
+{
+    table.horizontalHeader()->setSortIndicator(column, order);
+}
+
 // The table sorted by a column (its index in the table), and drawn.
 void SortByColumn(benchmark::State& state)
 {
     TLargeBatch batch(1000000);
     auto* table = batch.Window().findChild<QTableView*>(QStringLiteral("tblCards"));
     for (auto _ : state) {
-        table->sortByColumn(static_cast<int>(state.range(0)), Qt::DescendingOrder);
+        SortAsAClickDoes(*table, static_cast<int>(state.range(0)), Qt::DescendingOrder);
         batch.Window().grab();
         state.PauseTiming();
-        table->sortByColumn(-1, Qt::AscendingOrder);
+        SortAsAClickDoes(*table, -1, Qt::AscendingOrder);
         state.ResumeTiming();
     }
 }
@@ -277,7 +286,7 @@ void ALongListInTheWindow(benchmark::State& state)
         // drawn between them.
         step("filter_on", [&] { window.SetOnlyAttention(true); });
         step("filter_off", [&] { window.SetOnlyAttention(false); });
-        step("sort", [&] { table->sortByColumn(8, Qt::DescendingOrder); });
+        step("sort", [&] { SortAsAClickDoes(*table, 8, Qt::DescendingOrder); });
         step("export", [&] { window.ExportCsv(exported); });
         state.counters["rows"] = table->model()->rowCount();
         // 清除 gives the memory back: what the process holds after it.
