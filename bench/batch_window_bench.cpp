@@ -241,10 +241,10 @@ BENCHMARK(ExportToXlsxWithTheWindowTakingEvents)->Arg(200000)->Unit(benchmark::k
     ->Repetitions(3)->ReportAggregatesOnly(true);
 
 // A list as large as access-control exports get, 4.4 million lines (50 MB),
-// opened in the window, then filtered, sorted and exported as the operator
-// would: for each, the longest the window's thread took to answer, how long
-// it took, and the peak of the process's memory; then how much memory
-// clearing it gave back.
+// opened in the window, then filtered, exported, sorted and exported again
+// as the operator would: for each, the longest the window's thread took to
+// answer, how long it took, and the peak of the process's memory; then how
+// much memory clearing it gave back.
 void ALongListInTheWindow(benchmark::State& state)
 {
     const QString list = QDir::temp().filePath(QStringLiteral("cardcode-bench-long.txt"));
@@ -286,8 +286,9 @@ void ALongListInTheWindow(benchmark::State& state)
         // drawn between them.
         step("filter_on", [&] { window.SetOnlyAttention(true); });
         step("filter_off", [&] { window.SetOnlyAttention(false); });
-        step("sort", [&] { SortAsAClickDoes(*table, 8, Qt::DescendingOrder); });
         step("export", [&] { window.ExportCsv(exported); });
+        step("sort", [&] { SortAsAClickDoes(*table, 8, Qt::DescendingOrder); });
+        step("export_sorted", [&] { window.ExportCsv(exported); });
         state.counters["rows"] = table->model()->rowCount();
         // 清除 gives the memory back: what the process holds after it.
         const double before = StatusMebibytes("VmRSS");

@@ -85,6 +85,9 @@ public:
     // shows (-1: not shown).
     std::size_t BatchRow(int row) const;
     int ShownRow(std::size_t batchRow) const;
+    // Whether the table shows the batch's rows as they came: neither
+    // sorted nor filtered, each row where it is in the batch.
+    bool ShowsBatchOrder() const { return !m_onlyAttention && m_sortColumn < 0; }
 
     bool IsFlagged(std::size_t batchRow) const;
 

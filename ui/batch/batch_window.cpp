@@ -367,27 +367,27 @@ void TBatchWindow::CopyRows()
     }
 }
 
-bool TBatchWindow::Export(const QString& path, TBatchTableView::TFileKind kind, const TBatchTable& table)
+bool TBatchWindow::Export(const QString& path, TBatchTableView::TFileKind kind, TBatchTableView::TRowsWritten rows)
 {
-    if (!m_table->Export(path, kind, table, m_errors)) return false;
+    if (!m_table->Export(path, kind, rows, m_errors)) return false;
     statusBar()->showMessage(tr("已匯出到 %1").arg(QDir::toNativeSeparators(path)), 5000);
     return true;
 }
 
 bool TBatchWindow::ExportCsv(const QString& path)
 {
-    return Export(path, TBatchTableView::TFileKind::Csv, m_table->ShownTable(false));
+    return Export(path, TBatchTableView::TFileKind::Csv, TBatchTableView::TRowsWritten::Shown);
 }
 
 bool TBatchWindow::ExportXlsx(const QString& path)
 {
-    return Export(path, TBatchTableView::TFileKind::Xlsx, m_table->ShownTable(false));
+    return Export(path, TBatchTableView::TFileKind::Xlsx, TBatchTableView::TRowsWritten::Shown);
 }
 
 bool TBatchWindow::ChooseAndExport()
 {
     const QString path = m_table->AskExportPath(tr("卡號.csv"));
-    return !path.isEmpty() && Export(path, TBatchTableView::FileKindOf(path), m_table->ShownTable(false));
+    return !path.isEmpty() && Export(path, TBatchTableView::FileKindOf(path), TBatchTableView::TRowsWritten::Shown);
 }
 
 bool TBatchWindow::ChooseAndExportEverything()
@@ -399,7 +399,7 @@ bool TBatchWindow::ChooseAndExportEverything()
 
 bool TBatchWindow::ExportEverything(const QString& path)
 {
-    return Export(path, TBatchTableView::FileKindOf(path), m_table->WholeTable());
+    return Export(path, TBatchTableView::FileKindOf(path), TBatchTableView::TRowsWritten::Every);
 }
 
 void TBatchWindow::ShowSummary(const QString& note)

@@ -67,7 +67,7 @@ protected:
 private:
     void BuildActions();
     void ShowLanded(const QString& note);
-    bool Export(const QString& path, TBatchTableView::TFileKind kind, const TBatchTable& table);
+    bool Export(const QString& path, TBatchTableView::TFileKind kind, TBatchTableView::TRowsWritten rows);
     void ShowSummary(const QString& note = QString());
     void ShowProgress();
     void PasteList();

@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <new>
+#include <numeric>
 #include <utility>
 
 namespace cardcode {
@@ -256,14 +257,20 @@ void TBatchTableView::ForgetFit()
     resizeColumnsToContents();
 }
 
-TBatchTable TBatchTableView::ShownTable(bool selectedOnly) const
+std::vector<TBatchColumn> TBatchTableView::ShownColumns() const
 {
-    TBatchTable table{m_model.Batch(), m_model.SourceNames(), {}, {}};
+    std::vector<TBatchColumn> columns;
     const QHeaderView* header = horizontalHeader();
     for (int visual = 0; visual < header->count(); ++visual) {
         const int logical = header->logicalIndex(visual);
-        if (!header->isSectionHidden(logical)) table.Columns.push_back(m_model.Columns()[static_cast<std::size_t>(logical)]);
+        if (!header->isSectionHidden(logical)) columns.push_back(m_model.Columns()[static_cast<std::size_t>(logical)]);
     }
+    return columns;
+}
+
+TBatchTable TBatchTableView::ShownTable(bool selectedOnly) const
+{
+    TBatchTable table{m_model.Batch(), m_model.SourceNames(), {}, ShownColumns()};
     const QModelIndexList selected = selectedOnly ? selectionModel()->selectedRows() : QModelIndexList();
     if (selected.isEmpty()) {
         table.Rows.reserve(static_cast<std::size_t>(m_model.rowCount()));
@@ -275,11 +282,6 @@ TBatchTable TBatchTableView::ShownTable(bool selectedOnly) const
         for (const int row : rows) table.Rows.push_back(m_model.BatchRow(row));
     }
     return table;
-}
-
-TBatchTable TBatchTableView::WholeTable() const
-{
-    return {m_model.Batch(), m_model.SourceNames(), EveryRow(m_model.Batch()), m_model.Columns()};
 }
 
 std::optional<std::size_t> TBatchTableView::CopyRows(TErrorBox& errors)
@@ -314,12 +316,28 @@ QString TBatchTableView::AskExportPath(const QString& fileName, const QString& t
                        tr("CSV (匯入門禁軟體) (*.csv);;Excel 活頁簿 (.xlsx) (*.xlsx)"));
 }
 
-bool TBatchTableView::Export(const QString& path, TFileKind kind, const TBatchTable& table, TErrorBox& errors)
+bool TBatchTableView::Export(const QString& path, TFileKind kind, TRowsWritten rows, TErrorBox& errors)
 {
     const QString title = ApplicationTitle(QCoreApplication::applicationFilePath());
+    const bool every = rows == TRowsWritten::Every;
+    // Millions of rows take the window's thread a while just to list. In
+    // the batch's own order they are listed where they are written, from the
+    // batch held still; sorted or filtered, here, as the operator may change
+    // the order in the moment before the progress shows.
+    const bool inBatchOrder = every || m_model.ShowsBatchOrder();
+    TBatchTable table = !inBatchOrder ? ShownTable(false)
+                                      : TBatchTable{m_model.Batch(), m_model.SourceNames(), {},
+                                                    every ? m_model.Columns() : ShownColumns()};
+    const std::size_t count = !inBatchOrder ? table.Rows.size()
+                              : every       ? m_model.Batch().FlaggedRows()
+                                            : static_cast<std::size_t>(m_model.rowCount());
     // The rows are written on a thread of their own; the rows arriving
     // meanwhile wait for it.
     const auto write = [&](TExportProgress& progress) {
+        if (inBatchOrder) {
+            table.Rows.resize(count);
+            std::iota(table.Rows.begin(), table.Rows.end(), std::size_t{0});
+        }
         TTableCells cells = CellsOf(table);
         cells.Row = [row = cells.Row, &progress](std::size_t index) {
             progress.Step();
@@ -337,14 +355,14 @@ bool TBatchTableView::Export(const QString& path, TFileKind kind, const TBatchTa
     m_model.BeginReading();
     const auto endReading = qScopeGuard([this] { m_model.EndReading(); });
     try {
-        const QString label = tr("正在匯出 %n 列到「%1」…", nullptr, static_cast<int>(table.Rows.size()))
+        const QString label = tr("正在匯出 %n 列到「%1」…", nullptr, static_cast<int>(count))
                                   .arg(QFileInfo(path).fileName());
-        if (!RunWithProgress(window(), label, table.Rows.size(), write)) return false;
+        if (!RunWithProgress(window(), label, count, write)) return false;
     } catch (const TFileError& error) {
         errors.ShowError(title, tr("無法寫入「%1」:%2").arg(error.Path, error.Reason));
         return false;
     } catch (const std::bad_alloc&) {
-        errors.ShowError(title, tr("記憶體不足,無法匯出這 %n 列;檔案沒有寫入", nullptr, static_cast<int>(table.Rows.size())));
+        errors.ShowError(title, tr("記憶體不足,無法匯出這 %n 列;檔案沒有寫入", nullptr, static_cast<int>(count)));
         return false;
     }
     m_model.MarkExported(table.Rows);

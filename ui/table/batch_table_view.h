@@ -43,8 +43,6 @@ public:
     // The rows shown (or only those selected), in the columns shown, in
     // their order.
     TBatchTable ShownTable(bool selectedOnly) const;
-    // Every row in every column, in the order they came, whatever shows.
-    TBatchTable WholeTable() const;
     // Puts the rows selected (all shown, if none is) on the clipboard as
     // text and as a table for spreadsheets, and counts them as exported.
     // Returns how many; none when they do not fit in memory, which the error
@@ -57,12 +55,16 @@ public:
     // Asks where to export, as CSV or as a workbook, offering the name
     // given; empty if the operator cancels.
     QString AskExportPath(const QString& fileName, const QString& title = QString());
-    // Writes the table to the file whole and counts its rows as exported,
-    // or leaves the file as it was and says why in the error box. Returns
+    // The rows shown, in the columns shown, in their order; or every row in
+    // every column, in the order they came, whatever shows.
+    enum class TRowsWritten { Shown, Every };
+    // Writes those rows to the file whole and counts them as exported, or
+    // leaves the file as it was and says why in the error box. Returns
     // whether it was written.
-    bool Export(const QString& path, TFileKind kind, const TBatchTable& table, TErrorBox& errors);
+    bool Export(const QString& path, TFileKind kind, TRowsWritten rows, TErrorBox& errors);
 
 private:
+    std::vector<TBatchColumn> ShownColumns() const;
     void RestoreColumns(const TShownAtFirst& shownAtFirst);
     void RememberColumns();
     void BuildColumnMenu();

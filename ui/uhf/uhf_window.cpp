@@ -184,7 +184,7 @@ QWidget* TUhfWindow::BuildTagsTab()
     input->addWidget(button("btnCopy", tr("複製"), [this] { CopyRows(); }));
     input->addWidget(button("btnExport", tr("匯出…"), [this] {
         const QString path = m_tagTable->AskExportPath(tr("UHF標籤.csv"));
-        if (!path.isEmpty()) Export(path, TBatchTableView::FileKindOf(path), m_tagTable->ShownTable(false));
+        if (!path.isEmpty()) Export(path, TBatchTableView::FileKindOf(path), TBatchTableView::TRowsWritten::Shown);
     }));
     m_tagTable = new TBatchTableView(*m_model, QStringLiteral("uhfWindow"), ShownAtFirst);
     m_tagTable->setObjectName(QStringLiteral("tblTags"));
@@ -512,28 +512,28 @@ void TUhfWindow::CopyRows()
     }
 }
 
-bool TUhfWindow::Export(const QString& path, TBatchTableView::TFileKind kind, const TBatchTable& table)
+bool TUhfWindow::Export(const QString& path, TBatchTableView::TFileKind kind, TBatchTableView::TRowsWritten rows)
 {
-    if (!m_tagTable->Export(path, kind, table, m_errors)) return false;
+    if (!m_tagTable->Export(path, kind, rows, m_errors)) return false;
     statusBar()->showMessage(tr("已匯出到 %1").arg(QDir::toNativeSeparators(path)), 5000);
     return true;
 }
 
 bool TUhfWindow::ExportCsv(const QString& path)
 {
-    return Export(path, TBatchTableView::TFileKind::Csv, m_tagTable->ShownTable(false));
+    return Export(path, TBatchTableView::TFileKind::Csv, TBatchTableView::TRowsWritten::Shown);
 }
 
 bool TUhfWindow::ExportXlsx(const QString& path)
 {
-    return Export(path, TBatchTableView::TFileKind::Xlsx, m_tagTable->ShownTable(false));
+    return Export(path, TBatchTableView::TFileKind::Xlsx, TBatchTableView::TRowsWritten::Shown);
 }
 
 bool TUhfWindow::ChooseAndExportEverything()
 {
     const QString path = m_tagTable->AskExportPath(
         tr("UHF標籤.csv"), tr("匯出全部 %n 個標籤 (所有欄位)", nullptr, static_cast<int>(m_model->Batch().Rows().size())));
-    return !path.isEmpty() && Export(path, TBatchTableView::FileKindOf(path), m_tagTable->WholeTable());
+    return !path.isEmpty() && Export(path, TBatchTableView::FileKindOf(path), TBatchTableView::TRowsWritten::Every);
 }
 
 void TUhfWindow::DecodeFrameText()

@@ -73,7 +73,7 @@ private:
     void RemoveLayout();
     void EncodeFrameFields();
     void FindLinks();
-    bool Export(const QString& path, TBatchTableView::TFileKind kind, const TBatchTable& table);
+    bool Export(const QString& path, TBatchTableView::TFileKind kind, TBatchTableView::TRowsWritten rows);
 
     TSession& m_session;
     TErrorBox& m_errors;
