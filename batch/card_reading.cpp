@@ -189,11 +189,8 @@ TCardReading UnknownForm()
 // takes it whole, as the card it is.
 std::optional<TCardReading> BareHex(std::string_view text, bool marked = false)
 {
-    if (text.size() != 8 && text.size() != 10 && text.size() != SevenByteUidDigits) return std::nullopt;
-    if (!std::all_of(text.begin(), text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }) ||
-        (IsDigits(text) && !marked)) {
-        return std::nullopt;
-    }
+    const THexShape shape = HexShapeOf(text);
+    if (shape != THexShape::WithLetter && !(marked && shape == THexShape::DigitsOnly)) return std::nullopt;
     std::int64_t value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value, 16);
     TCardReading reading = Converted(value);

@@ -1,5 +1,6 @@
 #include "session/batch_table_model.h"
 
+#include "batch/batch_export.h"
 #include "batch/frame_column.h"
 #include "files/utf8_text.h"
 
@@ -311,10 +312,7 @@ void TBatchTableModel::ShowRows()
 // The rows the filter lets through, in the batch's order.
 std::vector<std::size_t> TBatchTableModel::RowsToShow(bool onlyAttention) const
 {
-    if (onlyAttention) return m_batch.AttentionRows();
-    std::vector<std::size_t> rows(m_batch.FlaggedRows());
-    for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = i;
-    return rows;
+    return onlyAttention ? m_batch.AttentionRows() : EveryRow(m_batch);
 }
 
 std::size_t TBatchTableModel::BatchRow(int row) const

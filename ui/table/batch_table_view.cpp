@@ -27,7 +27,6 @@
 
 #include <algorithm>
 #include <new>
-#include <numeric>
 #include <utility>
 
 namespace cardcode {
@@ -335,8 +334,8 @@ bool TBatchTableView::Export(const QString& path, TFileKind kind, TRowsWritten r
     // meanwhile wait for it.
     const auto write = [&](TExportProgress& progress) {
         if (inBatchOrder) {
+            table.Rows = EveryRow(m_model.Batch());
             table.Rows.resize(count);
-            std::iota(table.Rows.begin(), table.Rows.end(), std::size_t{0});
         }
         TTableCells cells = CellsOf(table);
         cells.Row = [row = cells.Row, &progress](std::size_t index) {
