@@ -152,13 +152,14 @@ void TBatchTableModel::InsertShownRows(std::size_t first)
     for (const std::size_t row : joining) {
         const std::size_t place =
             m_sortColumn >= 0
-                ? SortedPlace(m_batch, m_shown, row, m_columns[static_cast<std::size_t>(m_sortColumn)],
+                ? SortedPlace(m_batch, *m_shown, row, m_columns[static_cast<std::size_t>(m_sortColumn)],
                               m_sortOrder == Qt::DescendingOrder, m_sourceNames)
-                : static_cast<std::size_t>(std::lower_bound(m_shown.begin(), m_shown.end(), row) - m_shown.begin());
+                : static_cast<std::size_t>(std::lower_bound(m_shown->begin(), m_shown->end(), row) - m_shown->begin());
         beginInsertRows(QModelIndex(), static_cast<int>(place), static_cast<int>(place));
-        m_shown.insert(m_shown.begin() + static_cast<std::ptrdiff_t>(place), row);
+        std::vector<std::size_t>& shown = ShownForChange();
+        shown.insert(shown.begin() + static_cast<std::ptrdiff_t>(place), row);
         if (m_onlyAttention) m_isShown[row] = true;
-        m_shownRows = static_cast<int>(m_shown.size());
+        m_shownRows = static_cast<int>(shown.size());
         endInsertRows();
     }
     // Earlier rows now clashing show their new flags wherever they are.
@@ -201,7 +202,7 @@ void TBatchTableModel::Clear()
     beginResetModel();
     m_batch.Clear();
     m_sourceNames.clear();
-    m_shown.clear();
+    m_shown = std::make_shared<std::vector<std::size_t>>();
     m_isShown.clear();
     m_exported.clear();
     m_unexported = 0;
@@ -279,8 +280,8 @@ void TBatchTableModel::sort(int column, Qt::SortOrder order)
         beginResetModel();
         m_sortColumn = sortColumn;
         m_sortOrder = order;
-        m_shown = std::move(sorted);
-        m_shownRows = static_cast<int>(m_shown.size());
+        m_shown = std::make_shared<std::vector<std::size_t>>(std::move(sorted));
+        m_shownRows = static_cast<int>(m_shown->size());
         endResetModel();
     } else {
         emit SortKept(m_sortColumn, m_sortOrder);
@@ -292,7 +293,7 @@ void TBatchTableModel::sort(int column, Qt::SortOrder order)
 // Called between a reset's begin and end.
 void TBatchTableModel::ShowRows()
 {
-    m_shown.clear();
+    m_shown = std::make_shared<std::vector<std::size_t>>();
     m_isShown.clear();
     if (!m_onlyAttention && m_sortColumn < 0) {
         m_shownRows = static_cast<int>(m_batch.FlaggedRows());
@@ -303,10 +304,10 @@ void TBatchTableModel::ShowRows()
         m_isShown.assign(m_batch.FlaggedRows(), false);
         for (const std::size_t row : rows) m_isShown[row] = true;
     }
-    m_shown = m_sortColumn < 0 ? std::move(rows)
-                               : SortedRows(m_batch, std::move(rows), m_columns[static_cast<std::size_t>(m_sortColumn)],
-                                            m_sortOrder == Qt::DescendingOrder, m_sourceNames);
-    m_shownRows = static_cast<int>(m_shown.size());
+    *m_shown = m_sortColumn < 0 ? std::move(rows)
+                                : SortedRows(m_batch, std::move(rows), m_columns[static_cast<std::size_t>(m_sortColumn)],
+                                             m_sortOrder == Qt::DescendingOrder, m_sourceNames);
+    m_shownRows = static_cast<int>(m_shown->size());
 }
 
 // The rows the filter lets through, in the batch's order.
@@ -318,14 +319,27 @@ std::vector<std::size_t> TBatchTableModel::RowsToShow(bool onlyAttention) const
 std::size_t TBatchTableModel::BatchRow(int row) const
 {
     const auto shown = static_cast<std::size_t>(row);
-    return m_onlyAttention || m_sortColumn >= 0 ? m_shown[shown] : shown;
+    return m_onlyAttention || m_sortColumn >= 0 ? (*m_shown)[shown] : shown;
 }
 
 int TBatchTableModel::ShownRow(std::size_t batchRow) const
 {
     if (!m_onlyAttention && m_sortColumn < 0) return static_cast<int>(batchRow);
-    const auto found = std::find(m_shown.begin(), m_shown.end(), batchRow);
-    return found == m_shown.end() ? -1 : static_cast<int>(found - m_shown.begin());
+    const auto found = std::find(m_shown->begin(), m_shown->end(), batchRow);
+    return found == m_shown->end() ? -1 : static_cast<int>(found - m_shown->begin());
+}
+
+std::shared_ptr<const std::vector<std::size_t>> TBatchTableModel::ShownRowsHeld() const
+{
+    return ShowsBatchOrder() ? nullptr : m_shown;
+}
+
+// Only the window's thread holds the list to hand it on, so a count of one
+// says nobody else has it.
+std::vector<std::size_t>& TBatchTableModel::ShownForChange()
+{
+    if (m_shown.use_count() > 1) m_shown = std::make_shared<std::vector<std::size_t>>(*m_shown);
+    return *m_shown;
 }
 
 bool TBatchTableModel::IsFlagged(std::size_t batchRow) const

@@ -88,6 +88,11 @@ public:
     // Whether the table shows the batch's rows as they came: neither
     // sorted nor filtered, each row where it is in the batch.
     bool ShowsBatchOrder() const { return !m_onlyAttention && m_sortColumn < 0; }
+    // The batch's rows shown, in their order, while the table is sorted or
+    // filtered: a list that stays as it is for whoever holds it (an export
+    // on another thread), whatever the table shows after. Null while it
+    // shows the batch's own order.
+    std::shared_ptr<const std::vector<std::size_t>> ShownRowsHeld() const;
 
     bool IsFlagged(std::size_t batchRow) const;
 
@@ -121,9 +126,12 @@ private:
     bool m_onlyAttention = false;
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+    std::vector<std::size_t>& ShownForChange();
+
     // The batch's rows shown, in their order, when not all are or not in
-    // the order they came; which of them are shown, when filtered.
-    std::vector<std::size_t> m_shown;
+    // the order they came, shared with those holding it (copied before it
+    // changes while they do); which of them are shown, when filtered.
+    std::shared_ptr<std::vector<std::size_t>> m_shown = std::make_shared<std::vector<std::size_t>>();
     std::vector<bool> m_isShown;
     std::vector<std::string> m_sourceNames;
     std::vector<TBatchColumn> m_columns;

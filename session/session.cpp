@@ -51,6 +51,7 @@ struct TSession::TLoad {
     // Landing a part at a time: how many rows, and how many are in.
     std::size_t Landing = 0;
     std::size_t Landed = 0;
+    bool AllFlagged = false;
     std::size_t LinesLeftOut = 0;
     QString LeftOutNote; // what the lines left out were, "%1" their count
     std::optional<TFileError> Failure;
@@ -275,15 +276,20 @@ bool TSession::LandAPart(TLoad& load)
             load.Lines.Rows = {};
             return false;
         }
-        // The part's lines go into the history together: it is written
-        // through to the disk once a part.
-        const std::size_t first = table.Batch().FlaggedRows();
-        std::size_t left = load.Landing - load.Landed;
-        while (left > 0 && clock.elapsed() < LandingSliceMilliseconds) left = table.ShowJoinedRows(RowsPerStep);
-        const std::size_t flagged = table.Batch().FlaggedRows();
-        load.Landed += flagged - first;
-        if (load.Keep) KeepInHistory(HistoryLines(load, first, flagged));
-        if (left > 0) return false;
+        if (!load.AllFlagged) {
+            // The part's lines go into the history together: it is written
+            // through to the disk once a part.
+            const std::size_t first = table.Batch().FlaggedRows();
+            std::size_t left = load.Landing - load.Landed;
+            while (left > 0 && clock.elapsed() < LandingSliceMilliseconds) left = table.ShowJoinedRows(RowsPerStep);
+            const std::size_t flagged = table.Batch().FlaggedRows();
+            load.Landed += flagged - first;
+            if (load.Keep) KeepInHistory(HistoryLines(load, first, flagged));
+            // The window's answer to the list landed (its columns fitted
+            // to the newest rows, its summary) takes a turn of its own.
+            load.AllFlagged = left == 0;
+            return false;
+        }
     } catch (const std::bad_alloc&) {
         load.Lines.Rows = {};
         emit Failed(tr("記憶體不足,無法再加入「%1」的卡號").arg(load.SourceName));

@@ -181,6 +181,31 @@ TEST_F(SessionTest, ALargeTableIsSortedAsLongWorkAndKeepsItsOrderWhenCancelled)
     EXPECT_EQ(kept.size(), 1);
 }
 
+// An export on another thread holds the rows shown as it began: a scan
+// into the sorted table, a filter or another sort after that show anew
+// without changing what it holds.
+TEST_F(SessionTest, TheRowsShownHeldForAnExportStayAsTheyWereWhateverTheTableShowsAfter)
+{
+    session.AddList(TKind::Cards, QStringLiteral("30\n10\n20\n"), QStringLiteral("list.txt"));
+    WaitForLoading(TKind::Cards);
+    TBatchTableModel& table = session.Cards();
+    EXPECT_EQ(table.ShownRowsHeld(), nullptr) << "the batch's own order is no list";
+    const int cardColumn = static_cast<int>(std::find(table.Columns().begin(), table.Columns().end(),
+                                                      TBatchColumn::Of(TRowColumn::Card)) - table.Columns().begin());
+    table.sort(cardColumn, Qt::AscendingOrder);
+    const auto held = table.ShownRowsHeld();
+    ASSERT_NE(held, nullptr);
+    const std::vector<std::size_t> sorted{1, 2, 0};
+    EXPECT_EQ(*held, sorted);
+
+    session.AddScanned(TKind::Cards, QStringLiteral("15"));
+    ASSERT_EQ(table.rowCount(), 4);
+    EXPECT_EQ(Cell(table, 1, InputColumn), "15");
+    table.SetOnlyAttention(true);
+    table.sort(cardColumn, Qt::DescendingOrder);
+    EXPECT_EQ(*held, sorted);
+}
+
 TEST_F(SessionTest, CardsAndTagsLandEachInTheirOrderWithoutWaitingForEachOther)
 {
     QString list;

@@ -448,6 +448,44 @@ TEST_F(BatchWindowTest, ALongExportCanBeCancelledAndLeavesNoFileWhileScansWait)
     EXPECT_TRUE(errors.shown.isEmpty());
 }
 
+// An export writes the rows as they were shown when it began: a click on
+// a header or the filter in the moment before the progress shows changes
+// the table, not the file.
+TEST_F(BatchWindowTest, AnExportWritesTheOrderShownAsItBeganWhateverTheOperatorClicksMeanwhile)
+{
+    constexpr int Cards = 150000;
+    QString list;
+    for (int card = 1; card <= Cards; ++card) list += QString::number(card) + QLatin1Char('\n');
+    QApplication::clipboard()->setText(list);
+    QTest::keyClick(&InBatch("tblCards"), Qt::Key_V, Qt::ControlModifier);
+    WaitForLoading();
+    auto& table = InBatch<QTableView>("tblCards");
+    QHeaderView& header = *table.horizontalHeader();
+    const int aba = 8;
+    const QPoint abaHeader(header.sectionViewportPosition(aba) + 5, 5);
+    QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, abaHeader);
+    QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, abaHeader);
+    ASSERT_EQ(Cell(0, "ABA碼"), "0000150000");
+
+    const QString path = folder.filePath(QStringLiteral("cards.csv"));
+    QTimer::singleShot(0, &batch, [&] {
+        QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, abaHeader);
+        batch.SetOnlyAttention(true);
+    });
+    ASSERT_TRUE(batch.ExportCsv(path));
+    EXPECT_EQ(Table().rowCount(), 0) << "no row needs attention";
+    batch.SetOnlyAttention(false);
+    EXPECT_EQ(Cell(0, "ABA碼"), "0000000001");
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), Cards + 1);
+    EXPECT_TRUE(lines[1].contains(",0000150000,")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[Cards].contains(",0000000001,")) << lines[Cards].toStdString();
+    EXPECT_EQ(session.Unexported(), 0u);
+}
+
 TEST_F(BatchWindowTest, ExportedCsvHoldsEveryShownRow)
 {
     Scan("1234567890");

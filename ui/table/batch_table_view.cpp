@@ -26,6 +26,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <memory>
 #include <new>
 #include <utility>
 
@@ -319,21 +320,21 @@ bool TBatchTableView::Export(const QString& path, TFileKind kind, TRowsWritten r
 {
     const QString title = ApplicationTitle(QCoreApplication::applicationFilePath());
     const bool every = rows == TRowsWritten::Every;
-    // Millions of rows take the window's thread a while just to list. In
-    // the batch's own order they are listed where they are written, from the
-    // batch held still; sorted or filtered, here, as the operator may change
-    // the order in the moment before the progress shows.
+    // Millions of rows take the window's thread a while just to list: they
+    // are listed where they are written, from the batch held still, in its
+    // own order or in the order shown as the export began (a click on a
+    // header or the filter in the moment before the progress shows makes
+    // the table a list of its own).
     const bool inBatchOrder = every || m_model.ShowsBatchOrder();
-    TBatchTable table = !inBatchOrder ? ShownTable(false)
-                                      : TBatchTable{m_model.Batch(), m_model.SourceNames(), {},
-                                                    every ? m_model.Columns() : ShownColumns()};
-    const std::size_t count = !inBatchOrder ? table.Rows.size()
-                              : every       ? m_model.Batch().FlaggedRows()
-                                            : static_cast<std::size_t>(m_model.rowCount());
+    const std::shared_ptr<const std::vector<std::size_t>> shownRows = inBatchOrder ? nullptr : m_model.ShownRowsHeld();
+    TBatchTable table{m_model.Batch(), m_model.SourceNames(), {}, every ? m_model.Columns() : ShownColumns()};
+    const std::size_t count = every ? m_model.Batch().FlaggedRows() : static_cast<std::size_t>(m_model.rowCount());
     // The rows are written on a thread of their own; the rows arriving
     // meanwhile wait for it.
     const auto write = [&](TExportProgress& progress) {
-        if (inBatchOrder) {
+        if (shownRows) {
+            table.Rows = *shownRows;
+        } else {
             table.Rows = EveryRow(m_model.Batch());
             table.Rows.resize(count);
         }
