@@ -295,6 +295,38 @@ TEST_F(BatchWindowTest, AScanIntoASortedFilteredTableLandsInPlaceAndTheSelection
     EXPECT_EQ(Cell(6, "ABA碼"), "1234567890");
 }
 
+// A scan into a sorted table is brought into view and selected, wherever
+// the sort puts it, so that the operator sees which row it is; once the
+// operator has chosen rows, scans leave the choice alone.
+TEST_F(BatchWindowTest, AScannedRowIsSelectedInViewUnlessTheOperatorChoseRows)
+{
+    for (int card = 1; card <= 300; ++card) Scan(QString::number(card * 1000));
+    auto& table = InBatch<QTableView>("tblCards");
+    QHeaderView& header = *table.horizontalHeader();
+    const int aba = 8;
+    QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, QPoint(header.sectionViewportPosition(aba) + 5, 5));
+    table.scrollToBottom();
+    const auto selectedInput = [&] {
+        const QModelIndexList rows = table.selectionModel()->selectedRows();
+        return rows.size() == 1 ? Table().index(rows[0].row(), 2).data().toString() : QString::number(rows.size());
+    };
+
+    QWidget* focused = QApplication::focusWidget();
+    Scan("1500");
+    EXPECT_EQ(QApplication::focusWidget(), focused);
+    EXPECT_EQ(selectedInput(), "1500");
+    const QModelIndex scanned = table.selectionModel()->selectedRows().value(0);
+    EXPECT_EQ(scanned.row(), 1);
+    EXPECT_TRUE(table.viewport()->rect().intersects(table.visualRect(scanned)));
+    Scan("2500");
+    EXPECT_EQ(selectedInput(), "2500");
+
+    table.selectRow(200);
+    const QString chosen = selectedInput();
+    Scan("3500");
+    EXPECT_EQ(selectedInput(), chosen);
+}
+
 // A table whose header does not name its card column: the operator picks
 // the column, seeing the first lines, with the keyboard.
 TEST_F(BatchWindowTest, TheColumnPickerChoosesTheColumnTheCardsAreReadFrom)

@@ -121,7 +121,7 @@ TBatchWindow::TBatchWindow(TSession& session, TSoundCues& sounds, TErrorBox& err
             m_sounds.Tone(384, 80);
             m_sounds.Tone(584, 80);
         }
-        ShowLanded(QString());
+        ShowLanded(QString(), TCame::Scanned);
     });
     connect(&m_session, &TSession::LoadEnded, this, [this](TSession::TKind kind) {
         if (kind == TSession::TKind::Cards) ShowLanded(QString());
@@ -319,10 +319,14 @@ void TBatchWindow::ClearAsked()
     ShowProgress();
 }
 
-void TBatchWindow::ShowLanded(const QString& note)
+void TBatchWindow::ShowLanded(const QString& note, TCame came)
 {
     m_table->FitColumns();
-    m_table->ShowNewestRow();
+    if (came == TCame::Scanned) {
+        m_table->ShowScannedRow();
+    } else {
+        m_table->ShowNewestRow();
+    }
     ShowSummary(note);
     ShowProgress();
     emit Loaded();

@@ -66,7 +66,10 @@ protected:
 
 private:
     void BuildActions();
-    void ShowLanded(const QString& note);
+    // After rows came in: columns fitted, the newest row in view (and
+    // selected, when scanned), the summary.
+    enum class TCame { Listed, Scanned };
+    void ShowLanded(const QString& note, TCame came = TCame::Listed);
     bool Export(const QString& path, TBatchTableView::TFileKind kind, TBatchTableView::TRowsWritten rows);
     void ShowSummary(const QString& note = QString());
     void ShowProgress();

@@ -124,6 +124,9 @@ TBatchTableView::TBatchTableView(TBatchTableModel& model, const QString& setting
         horizontalHeader()->setSortIndicator(column, order);
     });
 
+    // A reset (a sort, 清除) leaves nothing selected, a scan's row neither.
+    connect(&m_model, &QAbstractItemModel::modelReset, this, [this] { m_scanSelected.reset(); });
+
     RestoreColumns(m_shownAtFirst);
     m_columnKeys = ColumnKeys();
     BuildColumnMenu();
@@ -249,6 +252,26 @@ void TBatchTableView::ShowNewestRow()
     const std::size_t rows = m_model.Batch().Rows().size();
     const int shown = rows == 0 ? -1 : m_model.ShownRow(rows - 1);
     if (shown >= 0) scrollTo(model()->index(shown, 0));
+}
+
+void TBatchTableView::ShowScannedRow()
+{
+    const QModelIndexList selected = selectionModel()->selectedRows();
+    const bool scansOwn = selected.size() == 1 && m_scanSelected &&
+                          m_model.BatchRow(selected.front().row()) == *m_scanSelected;
+    ShowNewestRow();
+    if (!selected.isEmpty() && !scansOwn) return;
+    const std::size_t rows = m_model.Batch().Rows().size();
+    const int shown = rows == 0 ? -1 : m_model.ShownRow(rows - 1);
+    if (shown < 0) {
+        // Filtered out: the row an earlier scan selected is no longer news.
+        clearSelection();
+        m_scanSelected.reset();
+        return;
+    }
+    selectionModel()->setCurrentIndex(model()->index(shown, 0),
+                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_scanSelected = rows - 1;
 }
 
 void TBatchTableView::ForgetFit()

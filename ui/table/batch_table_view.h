@@ -39,6 +39,9 @@ public:
     void ForgetFit();
     // The row that came last in view, wherever the sort puts it.
     void ShowNewestRow();
+    // The same for a row scanned, which is selected too, so that the
+    // operator sees which it is, unless the operator has chosen rows.
+    void ShowScannedRow();
 
     // The rows shown (or only those selected), in the columns shown, in
     // their order.
@@ -77,6 +80,7 @@ private:
     QStringList m_columnKeys; // every column the model had, shown or not, when last told
     QMenu* m_columnMenu = nullptr;
     std::size_t m_fittedRows = 0; // the rows the columns' widths have seen
+    std::optional<std::size_t> m_scanSelected; // the batch's row a scan selected
 };
 
 } // namespace cardcode

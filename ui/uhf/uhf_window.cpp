@@ -114,7 +114,7 @@ TUhfWindow::TUhfWindow(TSession& session, TErrorBox& errors, QWidget* parent)
         if (kind == TSession::TKind::Tags) ShowLanded();
     });
     connect(&m_session, &TSession::ScanLanded, this, [this](TSession::TKind kind) {
-        if (kind == TSession::TKind::Tags) ShowLanded();
+        if (kind == TSession::TKind::Tags) ShowLanded(TCame::Scanned);
     });
     connect(&m_session, &TSession::LoadEnded, this, [this](TSession::TKind kind) {
         if (kind == TSession::TKind::Tags) ShowLanded();
@@ -455,10 +455,14 @@ void TUhfWindow::OpenFile(const QString& path)
     m_session.OpenFile(TSession::TKind::Tags, path);
 }
 
-void TUhfWindow::ShowLanded()
+void TUhfWindow::ShowLanded(TCame came)
 {
     m_tagTable->FitColumns();
-    m_tagTable->ShowNewestRow();
+    if (came == TCame::Scanned) {
+        m_tagTable->ShowScannedRow();
+    } else {
+        m_tagTable->ShowNewestRow();
+    }
     ShowByteMap();
     ShowSummary();
 }

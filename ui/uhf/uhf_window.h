@@ -59,8 +59,10 @@ private:
     TUhfOptions Options() const;
     void OptionsChanged();
     void ClearAsked();
-    // After rows came in: columns fitted, the newest row in view.
-    void ShowLanded();
+    // After rows came in: columns fitted, the newest row in view (and
+    // selected, when scanned).
+    enum class TCame { Listed, Scanned };
+    void ShowLanded(TCame came = TCame::Listed);
     void ShowByteMap();
     void ShowSummary();
     QLayout* BuildLayoutEditor();
