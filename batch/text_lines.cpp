@@ -59,14 +59,33 @@ std::string FromUtf16(std::string_view bytes, bool bigEndian)
 
 bool StartsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
 
+// Every byte past ASCII a lead byte of Big5 and its trail byte after it,
+// or 0x80, which code page 950 has alone.
+bool IsBig5(std::string_view bytes)
+{
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        if (lead <= 0x80) continue;
+        if (lead == 0xFF || i + 1 == bytes.size()) return false;
+        const auto trail = static_cast<unsigned char>(bytes[++i]);
+        if (!((trail >= 0x40 && trail <= 0x7E) || (trail >= 0xA1 && trail <= 0xFE))) return false;
+    }
+    return true;
+}
+
 } // namespace
 
 std::string DecodeListText(std::string_view bytes)
 {
     if (StartsWith(bytes, "\xFF\xFE")) return FromUtf16(bytes.substr(2), false);
     if (StartsWith(bytes, "\xFE\xFF")) return FromUtf16(bytes.substr(2), true);
-    if (StartsWith(bytes, "\xEF\xBB\xBF")) bytes.remove_prefix(3);
+    // A byte-order mark says UTF-8 whatever follows; so does text that is
+    // neither UTF-8 nor Big5 (a name in Windows-1252 among cards): a byte
+    // that is not UTF-8 shows as U+FFFD, and the commas, tabs and digits
+    // around it stay where they are.
+    if (StartsWith(bytes, "\xEF\xBB\xBF")) return WithReplacementCharacters(bytes.substr(3));
     if (IsValidUtf8(bytes)) return std::string(bytes);
+    if (!IsBig5(bytes)) return WithReplacementCharacters(bytes);
     // Line ends are decoded apart: no Big5 character holds a CR or LF byte,
     // but a broken one before a line end must not take the line end along.
     std::string text;

@@ -89,6 +89,21 @@ bool IsValidUtf8(std::string_view bytes)
     return true;
 }
 
+std::string WithReplacementCharacters(std::string_view bytes)
+{
+    std::string text;
+    text.reserve(bytes.size());
+    while (!bytes.empty()) {
+        const std::string_view from = bytes;
+        if (TakeScalar(bytes)) {
+            text.append(from.data(), from.size() - bytes.size());
+        } else {
+            text += "\xEF\xBF\xBD";
+        }
+    }
+    return text;
+}
+
 std::size_t AnsiByteLength(std::string_view utf8)
 {
     // Card numbers are ASCII: they need no trip through the code page.

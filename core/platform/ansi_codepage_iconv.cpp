@@ -45,11 +45,14 @@ private:
     iconv_t m_descriptor;
 };
 
-// A Big5 lead byte takes its trail byte with it.
+// A Big5 lead byte takes its trail byte with it, where there is one: a
+// lead byte before a digit or a comma leaves them be.
 std::size_t Big5UnitLength(std::string_view text)
 {
     const auto lead = static_cast<unsigned char>(text[0]);
-    return lead >= 0x81 && text.size() >= 2 ? 2 : 1;
+    if (lead < 0x81 || lead == 0xFF || text.size() < 2) return 1;
+    const auto trail = static_cast<unsigned char>(text[1]);
+    return (trail >= 0x40 && trail <= 0x7E) || (trail >= 0xA1 && trail <= 0xFE) ? 2 : 1;
 }
 
 } // namespace

@@ -55,6 +55,17 @@ TEST(DecodeListText, ReadsTextThatIsNotUtf8AsBig5)
     EXPECT_EQ(DecodeListText("\xA5\x64\xB8\xB9\r\n1"), "卡號\r\n1");
 }
 
+// A byte that is neither UTF-8 nor Big5 (a name in Windows-1252 among the
+// cards, or a byte gone bad in a UTF-8 file) is one stand-in character: the
+// comma after it stays, and so does the column the card is in.
+TEST(DecodeListText, AByteThatIsNeitherUtf8NorBig5IsOneStandInAndTheFieldsStayApart)
+{
+    EXPECT_EQ(DecodeListText("\xEF\xBB\xBF姓名,卡號,工號\nJos\xE9,0001234567,1002\n"),
+              "姓名,卡號,工號\nJos\uFFFD,0001234567,1002\n");
+    EXPECT_EQ(DecodeListText("Name,Card\nJos\xE9,0012345678\n"), "Name,Card\nJos\uFFFD,0012345678\n");
+    EXPECT_EQ(DecodeListText("\xA5\x64\xB8\xB9,0012345678\n\xA4\xFD,1"), "卡號,0012345678\n王,1");
+}
+
 // What no code page holds becomes a stand-in character (Windows and iconv
 // choose their own); the lines stay lines and the text stays UTF-8.
 TEST(DecodeListText, BytesThatAreNeitherBecomeStandInsNotACrash)
