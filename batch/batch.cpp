@@ -87,12 +87,18 @@ void FindCardColumn(const std::vector<std::string_view>& lines, std::size_t firs
     std::vector<std::string_view> below = LinesBelow(lines, first);
     if (below.empty()) below.push_back(lines[first]);
     if (!IsTable(below, layout.Separator)) return;
-    const std::vector<std::size_t> columns = CardLikeColumns(below, layout.Separator);
+    std::vector<std::size_t> columns = CardLikeColumns(below, layout.Separator);
     if (columns.empty() || columns == std::vector<std::size_t>{1}) return;
     const std::vector<std::string> header = TableFields(lines[first], layout.Separator);
     const bool isHeader = mayHaveHeader && std::none_of(columns.begin(), columns.end(), [&](std::size_t column) {
                               return ReadCardField(FieldAt(header, column - 1)).Status != TReadStatus::NotANumber;
                           });
+    // A first line of cards counts with the lines below it.
+    if (!isHeader && below.front().data() != lines[first].data()) {
+        below.insert(below.begin(), lines[first]);
+        columns = CardLikeColumns(below, layout.Separator);
+        if (columns.empty() || columns == std::vector<std::size_t>{1}) return;
+    }
     if (isHeader) {
         layout.HeaderLine = first;
         read.Header = std::string(lines[first]);

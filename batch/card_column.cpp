@@ -77,7 +77,7 @@ std::vector<std::size_t> CardLikeColumns(const std::vector<std::string_view>& li
     }
     std::vector<std::size_t> found;
     for (std::size_t i = 0; i < columns.size(); ++i) {
-        if (columns[i].Cards > 0 && columns[i].Cards * 10 >= columns[i].Filled * 9) found.push_back(i + 1);
+        if (columns[i].Cards > 0 && columns[i].Cards * 2 >= columns[i].Filled) found.push_back(i + 1);
     }
     return found;
 }

@@ -13,10 +13,10 @@ struct TTableColumn {
     std::string Name;
 };
 
-// The columns of a table whose fields read as cards, almost all of them (a
-// total or a note may sit in the column too), among the lines given: a
-// number in the first column of a tab-separated staff list may be the staff
-// number, or the card.
+// The columns of a table whose fields read as cards, most of them (a total,
+// a note or 待發卡 may sit in the column of cards; a blank is no field),
+// among the lines given: a number in the first column of a tab-separated
+// staff list may be the staff number, or the card.
 std::vector<std::size_t> CardLikeColumns(const std::vector<std::string_view>& lines, char separator);
 
 // Whether the lines are a table: most of them have fields apart, and are not

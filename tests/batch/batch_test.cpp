@@ -155,7 +155,13 @@ INSTANTIATE_TEST_SUITE_P(
         CardColumnCase{{"1001\t0012345678", "1002\t0012345679"}, std::nullopt, std::nullopt, {-1, -1}, {1, 2}},
         CardColumnCase{{"工號\t姓名\t編號\t部門", "1001\t王小明\t0012345678\t業務"},
                        std::nullopt, std::nullopt, {-1}, {1, 3}},
-        CardColumnCase{{"077,30211,李四"}, std::nullopt, std::nullopt, {-1}, {1, 2}}));
+        CardColumnCase{{"077,30211,李四"}, std::nullopt, std::nullopt, {-1}, {1, 2}},
+        // A word in the column of cards (a total below them, a card not yet
+        // issued) leaves it a column of cards, and a blank too.
+        CardColumnCase{{"0012345678,1001", "0001234567,1002", "合計,2"}, std::nullopt, std::nullopt, {-1, -1, -1}, {1, 2}},
+        CardColumnCase{{"0012345678\t1001", "待發卡\t1002", "0000000722\t1003"}, std::nullopt, std::nullopt,
+                       {-1, -1, -1}, {1, 2}},
+        CardColumnCase{{"王小明,0012345678,1001", "李四,,1002"}, std::nullopt, std::nullopt, {-1, -1}, {2, 3}}));
 
 TEST(CardColumnRule, ColumnsNotKnownAreNamedByTheirHeader)
 {
