@@ -28,17 +28,17 @@ bool NeedsAttention(const TBatchRow& row)
 
 namespace {
 
-// The card's column of a table by its header, or as chosen; none for a list
-// read by its lines' first fields.
-std::optional<std::size_t> CardColumnOf(const std::vector<std::string>& header,
-                                        const std::optional<TColumnChoice>& choice)
+// The columns of a table its header names the card's, or the one chosen.
+std::vector<std::size_t> CardColumnsOf(const std::vector<std::string>& header,
+                                       const std::optional<TColumnChoice>& choice)
 {
-    if (choice && choice->Number > 0) return choice->Number - 1;
+    if (choice && choice->Number > 0) return {choice->Number - 1};
+    std::vector<std::size_t> named;
     for (std::size_t i = 0; i < header.size(); ++i) {
-        const bool named = choice ? Trimmed(header[i]) == Trimmed(choice->Name) : NamesTheCardColumn(header[i]);
-        if (named) return i;
+        if (choice ? Trimmed(header[i]) == Trimmed(choice->Name) : NamesTheCardColumn(header[i])) named.push_back(i);
+        if (choice && !named.empty()) return named;
     }
-    if (!choice) return std::nullopt;
+    if (!choice) return named;
     std::string names;
     for (const std::string& field : header) {
         if (!names.empty()) names += OperatorText("batch", "、");
@@ -59,6 +59,8 @@ struct TListLayout {
     TReading Way = TReading::Lines;
     char Separator = ',';
     std::size_t Column = 0; // 0-based, when read by a column
+    bool Hex = false;       // the header says the column's cards are hex
+    std::optional<std::size_t> FacilityColumn; // beside a column of card numbers
     std::optional<std::size_t> HeaderLine;
 };
 
@@ -102,8 +104,12 @@ void FindCardColumn(const std::vector<std::string_view>& lines, std::size_t firs
     if (isHeader) {
         layout.HeaderLine = first;
         read.Header = std::string(lines[first]);
+        read.HeaderLine = first + 1;
     }
-    if (columns.size() == 1) {
+    // A column the header names as something else (電話, 工號) is no card's
+    // by its numbers alone: the operator chooses it.
+    const bool namedOtherwise = isHeader && columns.size() == 1 && NamesOtherNumbers(FieldAt(header, columns[0] - 1));
+    if (columns.size() == 1 && !namedOtherwise) {
         layout.Way = TReading::Column;
         layout.Column = columns[0] - 1;
         read.CardColumn = columns[0];
@@ -116,36 +122,91 @@ void FindCardColumn(const std::vector<std::string_view>& lines, std::size_t firs
     }
 }
 
+// The line of a header naming the card's column: the first line, or one a
+// few lines down under a title ("門禁卡片清單 2026-12-01") or a blank.
+std::size_t HeaderLineOf(const std::vector<std::string_view>& lines, std::size_t first,
+                         const std::optional<TColumnChoice>& column)
+{
+    constexpr std::size_t LooksAt = 10;
+    if (column && column->Number > 0) return first;
+    std::size_t looked = 0;
+    for (std::size_t i = first; i < lines.size() && looked < LooksAt; ++i) {
+        if (IsEmptyLine(lines[i])) continue;
+        ++looked;
+        const std::vector<std::string> fields = TableFields(lines[i], TableSeparator(lines[i]));
+        const bool names = std::any_of(fields.begin(), fields.end(), [&](const std::string& field) {
+            return column ? Trimmed(field) == Trimmed(column->Name) : NamesTheCardColumn(field);
+        });
+        if (names && (fields.size() >= 2 || column)) return i;
+    }
+    return first;
+}
+
 TListLayout LayoutOf(const std::vector<std::string_view>& lines, bool mayHaveHeader,
                      const std::optional<TColumnChoice>& column, TReadLines& read)
 {
     TListLayout layout;
     const auto first = std::find_if(lines.begin(), lines.end(), [](std::string_view line) { return !IsEmptyLine(line); });
     if (first == lines.end()) return layout;
-    const auto firstLine = static_cast<std::size_t>(first - lines.begin());
-    layout.Separator = TableSeparator(*first);
-    const std::vector<std::string> header = TableFields(*first, layout.Separator);
+    const std::size_t firstLine = mayHaveHeader ? HeaderLineOf(lines, static_cast<std::size_t>(first - lines.begin()), column)
+                                                : static_cast<std::size_t>(first - lines.begin());
+    layout.Separator = TableSeparator(lines[firstLine]);
+    const std::vector<std::string> header = TableFields(lines[firstLine], layout.Separator);
     const bool mayName = mayHaveHeader && (header.size() >= 2 || column);
-    const auto found = mayName ? CardColumnOf(header, column) : std::nullopt;
-    if (!found) {
+    const std::vector<std::size_t> named = mayName ? CardColumnsOf(header, column) : std::vector<std::size_t>();
+    if (named.empty()) {
         if (!column) FindCardColumn(lines, firstLine, mayHaveHeader, layout, read);
         return layout;
     }
-    // Cards in the first field are read from the whole line as ever, where
-    // a printed "077,30211" is one card and not two fields.
-    if (*found == 0 && !column) return layout;
-    layout.Way = TReading::Column;
-    layout.Column = *found;
-    read.CardColumn = *found + 1;
+    if (named.size() > 1) {
+        // Two columns named the card's may hold two cards: the operator
+        // chooses.
+        layout.Way = TReading::NoColumn;
+        layout.HeaderLine = firstLine;
+        read.Header = std::string(lines[firstLine]);
+        read.HeaderLine = firstLine + 1;
+        for (const std::size_t i : named) read.CandidateColumns.push_back({i + 1, FieldAt(header, i)});
+        return layout;
+    }
+    const std::size_t found = named.front();
     // The first line is the header, unless the column was chosen by its
     // number and the first line holds a card there.
-    const bool firstIsCard = *found < header.size() && ReadCardField(header[*found]).Status != TReadStatus::NotANumber;
-    if (!firstIsCard) {
+    const bool isHeader = !(found < header.size() && ReadCardField(header[found]).Status != TReadStatus::NotANumber);
+    if (isHeader) {
+        layout.Hex = SaysHex(FieldAt(header, found));
+        for (std::size_t i = 0; i < header.size() && !layout.Hex; ++i) {
+            if (i != found && NamesTheFacilityColumn(header[i])) {
+                layout.FacilityColumn = i;
+                break;
+            }
+        }
+    }
+    // Cards in the first field are read from the whole line as ever, where
+    // a printed "077,30211" is one card and not two fields.
+    if (found == 0 && !column && !layout.Hex && !layout.FacilityColumn && lines.begin() + firstLine == first) {
+        return layout;
+    }
+    layout.Way = TReading::Column;
+    layout.Column = found;
+    read.CardColumn = found + 1;
+    read.CardsInHex = layout.Hex;
+    if (layout.FacilityColumn) read.FacilityColumn = TTableColumn{*layout.FacilityColumn + 1, FieldAt(header, *layout.FacilityColumn)};
+    if (isHeader) {
         layout.HeaderLine = firstLine;
-        read.Header = std::string(*first);
-        read.CardColumnName = FieldAt(header, *found);
+        read.Header = std::string(lines[firstLine]);
+        read.HeaderLine = firstLine + 1;
+        read.CardColumnName = FieldAt(header, found);
     }
     return layout;
+}
+
+TCardReading ReadColumn(std::string_view line, const TListLayout& layout)
+{
+    const std::vector<std::string> fields = TableFields(line, layout.Separator);
+    const std::string card = FieldAt(fields, layout.Column);
+    if (layout.Hex) return ReadHexField(card);
+    if (layout.FacilityColumn) return ReadFacilityAndNumber(FieldAt(fields, *layout.FacilityColumn), card);
+    return ReadCardField(card);
 }
 
 // The text of a row that it was read by as a card.
@@ -214,16 +275,14 @@ TReadLines ReadLines(const std::vector<std::string_view>& lines, std::size_t sou
         row.Input = lines[i];
         switch (layout.Way) {
         case TReading::Lines: row.Reading = ReadCardLine(lines[i]); break;
-        case TReading::Column:
-            row.Reading = ReadCardField(FieldAt(TableFields(lines[i], layout.Separator), layout.Column));
-            break;
+        case TReading::Column: row.Reading = ReadColumn(lines[i], layout); break;
         case TReading::NoColumn:
             if (!IsEmptyLine(lines[i])) row.Reading.Status = TReadStatus::ColumnUnknown;
             break;
         }
         read.Rows.push_back(std::move(row));
     }
-    MarkHexOrDecimal(read.Rows, layout);
+    if (!layout.Hex) MarkHexOrDecimal(read.Rows, layout);
     // A list of lines: a first line that is no number heads the numbers
     // under it, unless it is written as they are.
     const auto isNumber = [](const TBatchRow& row) { return row.Reading.Status != TReadStatus::NotANumber; };
@@ -231,6 +290,7 @@ TReadLines ReadLines(const std::vector<std::string_view>& lines, std::size_t sou
         !isNumber(read.Rows[0]) && !IsEmptyLine(read.Rows[0].Input) && isNumber(read.Rows[1]) &&
         !SameShape(read.Rows[0].Input, read.Rows[1].Input)) {
         read.Header = read.Rows.front().Input.String();
+        read.HeaderLine = read.Rows.front().Line;
         read.Rows.erase(read.Rows.begin());
     }
     return read;

@@ -60,10 +60,15 @@ struct TBatchRow {
 struct TReadLines {
     std::vector<TBatchRow> Rows;
     std::optional<std::string> Header;
+    std::size_t HeaderLine = 0; // its line, from 1
     // The column the cards were read from, when the list is a table whose
     // cards are not in its first field: 1-based, and its header's name.
     std::optional<std::size_t> CardColumn;
     std::string CardColumnName;
+    // Read as hex, as its header says; with the facility codes in this
+    // column of their own.
+    bool CardsInHex = false;
+    std::optional<TTableColumn> FacilityColumn;
     // A table with no column named the card's and several whose fields read
     // as cards: its rows are not converted, and these are the columns the
     // operator can choose from.

@@ -276,6 +276,26 @@ TCardReading ReadCardField(std::string_view field)
     return FieldReading(Trimmed(field));
 }
 
+TCardReading ReadFacilityAndNumber(std::string_view facility, std::string_view number)
+{
+    const std::string_view site = CardTextOfField(facility);
+    const std::string_view card = CardTextOfField(number);
+    if (site.empty()) return FieldReading(card);
+    const auto code = Digits(site, 1, 9);
+    if (!code) return IsDigits(site) ? OutOfRange(TCardForm::FacilityCard, FacilityCardBits) : UnknownForm();
+    const auto cardNumber = Digits(card, 1, 9);
+    // A whole card beside its facility code is the card.
+    if (!cardNumber || *cardNumber > HalfLimit) return FieldReading(card);
+    return Pair(*code, *cardNumber, FacilityLimit, TCardForm::FacilityCard, FacilityCardBits);
+}
+
+TCardReading ReadHexField(std::string_view field)
+{
+    const std::string_view text = CardTextOfField(field);
+    const bool bare = !text.empty() && text.find_first_not_of("0123456789abcdefABCDEF") == std::string_view::npos;
+    return bare ? FieldReading("$" + std::string(text)) : FieldReading(text);
+}
+
 std::string_view CardTextOfField(std::string_view field)
 {
     const std::string_view text = Trimmed(field);
@@ -309,11 +329,13 @@ TCardReading HexOrDecimal(std::string_view digits)
     return reading;
 }
 
-bool NamesTheCardColumn(std::string_view field)
+namespace {
+
+// A header's field without spaces, marks and the byte-order mark, in lower
+// case; Chinese input methods type letters, digits and brackets full-width
+// ("卡號（十進位）"), which count as their ASCII forms.
+std::string HeaderKey(std::string_view field)
 {
-    // The name without spaces, marks and the byte-order mark, in lower case;
-    // Chinese input methods type letters, digits and brackets full-width
-    // ("卡號（十進位）"), which count as their ASCII forms.
     std::string name;
     const std::string_view text = Trimmed(field);
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -333,20 +355,65 @@ bool NamesTheCardColumn(std::string_view field)
         name += byte < 0x80 ? static_cast<char>(std::tolower(byte)) : c;
     }
     if (name.rfind("\xEF\xBB\xBF", 0) == 0) name.erase(0, 3);
+    return name;
+}
+
+// Whether a header's field is one of the names, alone or with a word in
+// brackets after it ("卡號(十進位)", "Card (Hex)"), or, as this program's own
+// exports title a column in both languages, "卡號 (card)".
+template <std::size_t Count>
+bool HeaderNames(std::string_view field, const std::string_view (&names)[Count])
+{
+    const std::string name = HeaderKey(field);
+    const auto known = [&](std::string_view candidate) {
+        return std::find(std::begin(names), std::end(names), candidate) != std::end(names);
+    };
+    if (known(name)) return true;
+    const std::size_t open = name.find('(');
+    return open != std::string::npos && name.back() == ')' &&
+           (known(std::string_view(name).substr(0, open)) ||
+            known(std::string_view(name).substr(open + 1, name.size() - open - 2)));
+}
+
+} // namespace
+
+bool NamesTheCardColumn(std::string_view field)
+{
     static constexpr std::string_view Names[] = {
         "卡號", "卡片號碼", "卡片編號", "卡號(十進位)", "卡號(十進制)", "卡号", "卡片号码", "卡片编号",
         "門禁卡號", "感應卡號", "卡片卡號", "门禁卡号", "感应卡号", "卡片卡号",
         "card", "cardno", "cardnumber", "cardnum", "cardid", "uid", "cardcode", "credential",
     };
-    const auto known = [](std::string_view candidate) {
-        return std::find(std::begin(Names), std::end(Names), candidate) != std::end(Names);
+    return HeaderNames(field, Names);
+}
+
+bool SaysHex(std::string_view field)
+{
+    const std::string name = HeaderKey(field);
+    for (const std::string_view hex : {"16進位", "16进位", "16進制", "16进制", "十六進位", "十六进制", "hex"}) {
+        if (name.find(hex) != std::string::npos) return true;
+    }
+    return false;
+}
+
+bool NamesTheFacilityColumn(std::string_view field)
+{
+    static constexpr std::string_view Names[] = {
+        "場碼", "场码", "場號", "场号", "區碼", "区码", "設施碼", "设施码",
+        "fc", "facility", "facilitycode", "facilityno", "sitecode", "site",
     };
-    if (known(name)) return true;
-    // This program's own exports title a column in both languages: "卡號 (card)".
-    const std::size_t open = name.find('(');
-    return open != std::string::npos && name.back() == ')' &&
-           (known(std::string_view(name).substr(0, open)) ||
-            known(std::string_view(name).substr(open + 1, name.size() - open - 2)));
+    return HeaderNames(field, Names);
+}
+
+bool NamesOtherNumbers(std::string_view field)
+{
+    static constexpr std::string_view Names[] = {
+        "電話", "手機", "電話號碼", "手機號碼", "分機", "电话", "手机", "电话号码", "手机号码", "分机",
+        "工號", "員工編號", "工号", "员工编号", "序號", "序号", "身分證", "身分證字號", "身份证", "身份证号",
+        "phone", "tel", "telephone", "mobile", "ext", "extension", "empno", "employeeno", "employeeid", "staffno",
+        "no", "serial", "serialno", "date", "日期",
+    };
+    return HeaderNames(field, Names);
 }
 
 bool IsPrintedCard(std::string_view line)

@@ -75,6 +75,12 @@ std::vector<std::string> TableFields(std::string_view line, char separator);
 char TableSeparator(std::string_view header);
 // A table's field that holds a card, read as a line of only that field is.
 TCardReading ReadCardField(std::string_view field);
+// A facility code and a card number in fields of their own, as W26
+// controllers' software lists them: the low 24 bits; a card number too
+// large for W26 is the whole card, its facility code in it.
+TCardReading ReadFacilityAndNumber(std::string_view facility, std::string_view number);
+// A field of a column of cards in hex: its digits are hex, letter or none.
+TCardReading ReadHexField(std::string_view field);
 // The text ReadCardLine reads a card from when the line is no printed form:
 // the line, or its first field, unquoted, a formula's text.
 std::string CardTextOfLine(std::string_view line);
@@ -93,6 +99,14 @@ bool IsPrintedCard(std::string_view line);
 // Whether a header's field names the column of cards: 卡號, 卡片號碼, Card
 // No., CardNo, UID and the like, in any case, spaces and marks aside.
 bool NamesTheCardColumn(std::string_view field);
+// Whether it says the cards are written in hex: 卡號(16進位), Card (Hex).
+bool SaysHex(std::string_view field);
+// Whether it names a column of facility codes, the cards' numbers in
+// another: 場碼, FC, Facility Code, Site Code.
+bool NamesTheFacilityColumn(std::string_view field);
+// Whether it names a column of numbers that are no cards: 電話, 工號,
+// Phone, Emp No and the like.
+bool NamesOtherNumbers(std::string_view field);
 
 // Whether the line is one the main window's log writes for a conversion,
 // not its header or a repeat's report.

@@ -58,11 +58,16 @@ int Convert(const TArguments& arguments)
         }
         // Left out of the table, so named here: it may be a mistyped card.
         if (read.Header) {
-            SayError(source + ": the first line, \"" + *read.Header + "\", is read as the list's header and not converted");
+            const std::string line = read.HeaderLine > 1 ? "line " + std::to_string(read.HeaderLine) : "the first line";
+            SayError(source + ": " + line + ", \"" + *read.Header + "\", is read as the list's header and not converted");
         }
         if (read.CardColumn) {
             SayError(source + ": the cards are read from column " + std::to_string(*read.CardColumn) +
-                     (read.CardColumnName.empty() ? "" : ", \"" + read.CardColumnName + "\""));
+                     (read.CardColumnName.empty() ? "" : ", \"" + read.CardColumnName + "\"") +
+                     (read.CardsInHex ? ", in hex" : "") +
+                     (read.FacilityColumn ? ", their facility codes from column " + std::to_string(read.FacilityColumn->Number) +
+                                                ", \"" + read.FacilityColumn->Name + "\""
+                                          : ""));
         }
         if (!read.CandidateColumns.empty()) {
             std::string columns;

@@ -366,10 +366,17 @@ void TSession::Land(TLoad& load)
 void TSession::EndLanding(TLoad& load)
 {
     QString note;
-    if (load.Lines.Header) note = tr("第一行「%1」是表頭,未轉換").arg(FromUtf8(*load.Lines.Header));
+    if (load.Lines.Header) {
+        note = load.Lines.HeaderLine > 1 ? tr("第 %1 行「%2」是表頭,未轉換").arg(load.Lines.HeaderLine).arg(FromUtf8(*load.Lines.Header))
+                                         : tr("第一行「%1」是表頭,未轉換").arg(FromUtf8(*load.Lines.Header));
+    }
     if (load.Lines.CardColumn) {
         note = tr("卡號取自第 %1 欄").arg(*load.Lines.CardColumn);
         if (!load.Lines.CardColumnName.empty()) note += QStringLiteral("「%1」").arg(FromUtf8(load.Lines.CardColumnName));
+        if (load.Lines.CardsInHex) note += tr(",讀作16進位");
+        if (const auto& facility = load.Lines.FacilityColumn) {
+            note += tr(",場碼取自%1").arg(FromUtf8(ColumnsText({*facility})));
+        }
         note += tr(",表頭未轉換");
     }
     if (!load.Lines.CandidateColumns.empty()) {

@@ -980,6 +980,18 @@ Qt %2</translation>
         <source>卡號欄不明:%1都可能是卡號,未轉換;請用「依卡號欄開啟…」選擇</source>
         <translation>Card column unknown: %1 could each hold the cards; nothing converted. Choose one with Open by card column…</translation>
     </message>
+    <message>
+        <source>第 %1 行「%2」是表頭,未轉換</source>
+        <translation>Line %1, &quot;%2&quot;, is the header: not converted</translation>
+    </message>
+    <message>
+        <source>,讀作16進位</source>
+        <translation>, read as hex</translation>
+    </message>
+    <message>
+        <source>,場碼取自%1</source>
+        <translation>, facility codes from %1</translation>
+    </message>
 </context>
 <context>
     <name>cardcode::TUhfWindow</name>

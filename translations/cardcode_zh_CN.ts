@@ -969,6 +969,18 @@ Qt %2</translation>
         <source>卡號欄不明:%1都可能是卡號,未轉換;請用「依卡號欄開啟…」選擇</source>
         <translation>卡号列不明:%1都可能是卡号,未转换;请用“按卡号列打开…”选择</translation>
     </message>
+    <message>
+        <source>第 %1 行「%2」是表頭,未轉換</source>
+        <translation>第 %1 行“%2”是表头,未转换</translation>
+    </message>
+    <message>
+        <source>,讀作16進位</source>
+        <translation>,读作16进制</translation>
+    </message>
+    <message>
+        <source>,場碼取自%1</source>
+        <translation>,场码取自%1</translation>
+    </message>
 </context>
 <context>
     <name>cardcode::TUhfWindow</name>

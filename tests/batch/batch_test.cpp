@@ -161,7 +161,24 @@ INSTANTIATE_TEST_SUITE_P(
         CardColumnCase{{"0012345678,1001", "0001234567,1002", "合計,2"}, std::nullopt, std::nullopt, {-1, -1, -1}, {1, 2}},
         CardColumnCase{{"0012345678\t1001", "待發卡\t1002", "0000000722\t1003"}, std::nullopt, std::nullopt,
                        {-1, -1, -1}, {1, 2}},
-        CardColumnCase{{"王小明,0012345678,1001", "李四,,1002"}, std::nullopt, std::nullopt, {-1, -1}, {2, 3}}));
+        CardColumnCase{{"王小明,0012345678,1001", "李四,,1002"}, std::nullopt, std::nullopt, {-1, -1}, {2, 3}},
+        // A title above the header: the header is found under it; the title
+        // is a line like any other.
+        CardColumnCase{{"門禁卡片清單 2026-12-01", "序號,姓名,卡號", "1,王小明,0012345678", "2,李四,0001234567"},
+                       std::nullopt, 3, {-1, 12345678, 1234567}},
+        CardColumnCase{{"卡片清單", "卡號,工號", "0012345678,1001"}, std::nullopt, 1, {-1, 12345678}},
+        // Two columns named the card's: the operator chooses.
+        CardColumnCase{{"Card No,Name,UID", "0012345678,王小明,04A3C6CA"}, std::nullopt, std::nullopt, {-1}, {1, 3}},
+        // A header that says hex: digits alone are hex digits.
+        CardColumnCase{{"姓名,卡號(16進位)", "王小明,12345678", "李四,04A3C6CA"}, std::nullopt, 2, {0x12345678, 0x04A3C6CA}},
+        CardColumnCase{{"Card (Hex),Name", "000000BC614E,Wang"}, std::nullopt, 1, {12345678}},
+        // The facility code in a column of its own: the card as far as the
+        // two tell; a whole card beside it is the card.
+        CardColumnCase{{"FC,Card No", "123,45678", "123,", "256,1"}, std::nullopt, 2, {123 << 16 | 45678, -1, -1}},
+        CardColumnCase{{"Name,Facility Code,Card Number", "Wang,77,30211"}, std::nullopt, 3, {77 << 16 | 30211}},
+        CardColumnCase{{"場碼,卡號", "077,0005076483", ",45678"}, std::nullopt, 2, {5076483, 45678}},
+        // The only column of numbers, named as something else.
+        CardColumnCase{{"姓名,電話", "王小明,0912345678"}, std::nullopt, std::nullopt, {-1}, {2}}));
 
 TEST(CardColumnRule, ColumnsNotKnownAreNamedByTheirHeader)
 {

@@ -324,6 +324,18 @@ TEST_F(SessionTest, ATableIsReadByTheColumnItsHeaderNamesAndSaysSo)
     ASSERT_EQ(landed.count(), 2);
     EXPECT_EQ(landed[1][1].toString(),
               QString::fromUtf8("卡號欄不明:第 1 欄「工號」、第 3 欄「編號」都可能是卡號,未轉換;請用「依卡號欄開啟…」選擇"));
+
+    // Under a title, the facility codes in a column of their own; and a
+    // column in hex.
+    session.AddList(TKind::Cards, QString::fromUtf8("門禁卡片清單\n姓名,場碼,卡號\n王小明,77,30211\n"), QStringLiteral("w26.csv"));
+    session.AddList(TKind::Cards, QString::fromUtf8("姓名\tUID (HEX)\n王小明\t12345678\n"), QStringLiteral("uid.txt"));
+    WaitForLoading(TKind::Cards);
+    ASSERT_EQ(session.Cards().rowCount(), 5);
+    EXPECT_EQ(session.Cards().Batch().Rows()[3].Reading.Value, 77 << 16 | 30211);
+    EXPECT_EQ(session.Cards().Batch().Rows()[4].Reading.Value, 0x12345678);
+    ASSERT_EQ(landed.count(), 4);
+    EXPECT_EQ(landed[2][1].toString(), QString::fromUtf8("卡號取自第 3 欄「卡號」,場碼取自第 2 欄「場碼」,表頭未轉換"));
+    EXPECT_EQ(landed[3][1].toString(), QString::fromUtf8("卡號取自第 2 欄「UID (HEX)」,讀作16進位,表頭未轉換"));
 }
 
 TEST_F(SessionTest, TagFilesGetTheChecksCardListsGet)
