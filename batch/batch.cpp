@@ -15,9 +15,14 @@ namespace {
 
 bool HasClash(const TBatchRow& row) { return row.Clash32 || row.Clash24; }
 
-bool IsEmptyLine(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
-
 } // namespace
+
+bool IsBlankLine(std::string_view line)
+{
+    std::string_view rest = Trimmed(line);
+    while (!rest.empty() && (rest.front() == ',' || rest.front() == ';')) rest = Trimmed(rest.substr(1));
+    return rest.empty();
+}
 
 bool NeedsAttention(const TBatchRow& row)
 {
@@ -59,6 +64,7 @@ struct TListLayout {
     TReading Way = TReading::Lines;
     char Separator = ',';
     std::size_t Column = 0; // 0-based, when read by a column
+    std::size_t HeaderFields = 0; // with a header: its fields, which a row's must not outnumber
     bool Hex = false;       // the header says the column's cards are hex
     std::optional<std::size_t> FacilityColumn; // beside a column of card numbers
     std::optional<std::size_t> HeaderLine;
@@ -71,7 +77,7 @@ std::vector<std::string_view> LinesBelow(const std::vector<std::string_view>& li
     constexpr std::size_t Looked = 1000;
     std::vector<std::string_view> below;
     for (std::size_t i = first + 1; i < lines.size() && below.size() < Looked; ++i) {
-        if (!IsEmptyLine(lines[i])) below.push_back(lines[i]);
+        if (!IsBlankLine(lines[i])) below.push_back(lines[i]);
     }
     return below;
 }
@@ -131,7 +137,7 @@ std::size_t HeaderLineOf(const std::vector<std::string_view>& lines, std::size_t
     if (column && column->Number > 0) return first;
     std::size_t looked = 0;
     for (std::size_t i = first; i < lines.size() && looked < LooksAt; ++i) {
-        if (IsEmptyLine(lines[i])) continue;
+        if (IsBlankLine(lines[i])) continue;
         ++looked;
         const std::vector<std::string> fields = TableFields(lines[i], TableSeparator(lines[i]));
         const bool names = std::any_of(fields.begin(), fields.end(), [&](const std::string& field) {
@@ -142,15 +148,29 @@ std::size_t HeaderLineOf(const std::vector<std::string_view>& lines, std::size_t
     return first;
 }
 
+// A column chosen by its number that no line of the list reaches.
+void CheckColumnNumber(const std::vector<std::string_view>& lines, std::size_t first, char separator,
+                       const std::optional<TColumnChoice>& column)
+{
+    if (!column || column->Number == 0) return;
+    std::size_t most = 0;
+    for (const std::string_view line : LinesBelow(lines, first)) most = std::max(most, TableFields(line, separator).size());
+    most = std::max(most, TableFields(lines[first], separator).size());
+    if (column->Number <= most) return;
+    throw TColumnNotFound(Filled(OperatorText("batch", "清單沒有第 %1 欄;它最多只有 %2 欄"),
+                                 {std::to_string(column->Number), std::to_string(most)}));
+}
+
 TListLayout LayoutOf(const std::vector<std::string_view>& lines, bool mayHaveHeader,
                      const std::optional<TColumnChoice>& column, TReadLines& read)
 {
     TListLayout layout;
-    const auto first = std::find_if(lines.begin(), lines.end(), [](std::string_view line) { return !IsEmptyLine(line); });
+    const auto first = std::find_if(lines.begin(), lines.end(), [](std::string_view line) { return !IsBlankLine(line); });
     if (first == lines.end()) return layout;
     const std::size_t firstLine = mayHaveHeader ? HeaderLineOf(lines, static_cast<std::size_t>(first - lines.begin()), column)
                                                 : static_cast<std::size_t>(first - lines.begin());
     layout.Separator = TableSeparator(lines[firstLine]);
+    CheckColumnNumber(lines, firstLine, layout.Separator, column);
     const std::vector<std::string> header = TableFields(lines[firstLine], layout.Separator);
     const bool mayName = mayHaveHeader && (header.size() >= 2 || column);
     const std::vector<std::size_t> named = mayName ? CardColumnsOf(header, column) : std::vector<std::size_t>();
@@ -193,6 +213,7 @@ TListLayout LayoutOf(const std::vector<std::string_view>& lines, bool mayHaveHea
     if (layout.FacilityColumn) read.FacilityColumn = TTableColumn{*layout.FacilityColumn + 1, FieldAt(header, *layout.FacilityColumn)};
     if (isHeader) {
         layout.HeaderLine = firstLine;
+        layout.HeaderFields = header.size();
         read.Header = std::string(lines[firstLine]);
         read.HeaderLine = firstLine + 1;
         read.CardColumnName = FieldAt(header, found);
@@ -203,6 +224,11 @@ TListLayout LayoutOf(const std::vector<std::string_view>& lines, bool mayHaveHea
 TCardReading ReadColumn(std::string_view line, const TListLayout& layout)
 {
     const std::vector<std::string> fields = TableFields(line, layout.Separator);
+    // More fields than the header has ("A,1,234,567,890" under "Name,Card"):
+    // which of them is the card's is not known.
+    for (std::size_t i = layout.HeaderFields; layout.HeaderFields > 0 && i < fields.size(); ++i) {
+        if (!Trimmed(fields[i]).empty()) return MoreFieldsThanTheHeader();
+    }
     const std::string card = FieldAt(fields, layout.Column);
     if (layout.Hex) return ReadHexField(card);
     if (layout.FacilityColumn) return ReadFacilityAndNumber(FieldAt(fields, *layout.FacilityColumn), card);
@@ -268,7 +294,7 @@ TReadLines ReadLines(const std::vector<std::string_view>& lines, std::size_t sou
     read.Rows.reserve(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (linesRead && i % ProgressStep == 0) linesRead->store(i, std::memory_order_relaxed);
-        if (lines[i].empty() || i == layout.HeaderLine) continue;
+        if (IsBlankLine(lines[i]) || i == layout.HeaderLine) continue;
         TBatchRow row;
         row.Source = static_cast<std::uint32_t>(source);
         row.Line = static_cast<std::uint32_t>(i + 1);
@@ -276,9 +302,7 @@ TReadLines ReadLines(const std::vector<std::string_view>& lines, std::size_t sou
         switch (layout.Way) {
         case TReading::Lines: row.Reading = ReadCardLine(lines[i]); break;
         case TReading::Column: row.Reading = ReadColumn(lines[i], layout); break;
-        case TReading::NoColumn:
-            if (!IsEmptyLine(lines[i])) row.Reading.Status = TReadStatus::ColumnUnknown;
-            break;
+        case TReading::NoColumn: row.Reading.Status = TReadStatus::ColumnUnknown; break;
         }
         read.Rows.push_back(std::move(row));
     }
@@ -287,7 +311,7 @@ TReadLines ReadLines(const std::vector<std::string_view>& lines, std::size_t sou
     // under it, unless it is written as they are.
     const auto isNumber = [](const TBatchRow& row) { return row.Reading.Status != TReadStatus::NotANumber; };
     if (layout.Way == TReading::Lines && !layout.HeaderLine && mayHaveHeader && read.Rows.size() >= 2 &&
-        !isNumber(read.Rows[0]) && !IsEmptyLine(read.Rows[0].Input) && isNumber(read.Rows[1]) &&
+        !isNumber(read.Rows[0]) && isNumber(read.Rows[1]) &&
         !SameShape(read.Rows[0].Input, read.Rows[1].Input)) {
         read.Header = read.Rows.front().Input.String();
         read.HeaderLine = read.Rows.front().Line;

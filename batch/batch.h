@@ -83,7 +83,11 @@ struct TColumnChoice {
     std::string Name;
 };
 
-// Reads the lines of one input: every non-empty line becomes a row. A first
+// Whether a line is blank, and no row: blanks alone, the wide ones too, or
+// a table's empty row (",,," as Excel saves one).
+bool IsBlankLine(std::string_view line);
+
+// Reads the lines of one input: every line not blank becomes a row. A first
 // line that is not a number is the input's header when the line after it is
 // one (a number too large for a card still counts) written otherwise, as
 // when a spreadsheet column is pasted with its heading; what comes further

@@ -141,6 +141,8 @@ std::string NoteText(const TCardReading& reading)
                        decimal(cascade)});
     }
     case TReadingNote::HexOrDecimal: return AmbiguityText(reading);
+    case TReadingNote::MoreFieldsThanTheHeader:
+        return OperatorText("batch", "這一列的欄位比表頭多,對不上表頭,卡號欄不確定 (卡號含逗號時請加引號)");
     case TReadingNote::UnknownForm:
         return OperatorText("batch", "可讀的寫法:卡號 (0012345678、$BC614E、00BC614E)、場碼,卡號 (188,24910)、"
                                      "兩段5碼 (00188:24910)、飛麒兩段5碼 (20065,48128)、千分位 (12,345,678)、"

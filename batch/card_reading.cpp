@@ -201,6 +201,9 @@ std::optional<TCardReading> BareHex(std::string_view text, bool marked = false)
 TCardReading WholeCard(std::string_view text)
 {
     const auto value = ParseInteger(text);
+    // Digits too many for any integer are still a number, too large a one.
+    const std::string_view digits = text.substr(!text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0);
+    if (!value && IsDigits(digits)) return OutOfRange();
     if (!value) return BareHex(text).value_or(UnknownForm());
     if (*value < 0 || *value > CardValueLimit) {
         // A 7-byte UID with the "$" of hex, as its ambiguity's note says to
@@ -287,6 +290,13 @@ TCardReading ReadFacilityAndNumber(std::string_view facility, std::string_view n
     // A whole card beside its facility code is the card.
     if (!cardNumber || *cardNumber > HalfLimit) return FieldReading(card);
     return Pair(*code, *cardNumber, FacilityLimit, TCardForm::FacilityCard, FacilityCardBits);
+}
+
+TCardReading MoreFieldsThanTheHeader()
+{
+    TCardReading reading;
+    reading.Note = TReadingNote::MoreFieldsThanTheHeader;
+    return reading;
 }
 
 TCardReading ReadHexField(std::string_view field)

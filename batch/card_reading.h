@@ -29,6 +29,7 @@ enum class TReadingNote : std::uint8_t {
     BareHex,       // "0A004D7603": hex digits with a letter, as EM4100 IDs and UIDs are printed
     SevenByteUid,  // "04A3C6CAE26180": a MIFARE UID of 7 bytes, 56 bits
     HexOrDecimal,  // "12345678" among UIDs of 8 hex digits: ambiguous, decimal or hex
+    MoreFieldsThanTheHeader, // a table's row whose fields do not line up with its header's
 };
 
 // Laid out largest first: a row of a big list holds one.
@@ -79,6 +80,8 @@ TCardReading ReadCardField(std::string_view field);
 // controllers' software lists them: the low 24 bits; a card number too
 // large for W26 is the whole card, its facility code in it.
 TCardReading ReadFacilityAndNumber(std::string_view facility, std::string_view number);
+// A table's row with more fields than its header: not read.
+TCardReading MoreFieldsThanTheHeader();
 // A field of a column of cards in hex: its digits are hex, letter or none.
 TCardReading ReadHexField(std::string_view field);
 // The text ReadCardLine reads a card from when the line is no printed form:

@@ -43,12 +43,19 @@ int Convert(const TArguments& arguments)
     const QStringList inputs = arguments.Operands.isEmpty() ? QStringList{QStringLiteral("-")} : arguments.Operands;
     TBatch batch;
     std::vector<std::string> sourceNames;
+    bool emptyInput = false;
     for (const QString& input : inputs) {
         const std::string text = DecodeListText(ReadInput(input).toStdString());
-        if (CheckListText(text) == TListProblem::NotText) {
+        const TListProblem problem = CheckListText(text);
+        if (problem == TListProblem::NotText) {
             throw TCommandError("cannot read '" + input.toStdString() + "': not a text list (it holds binary data)");
         }
         const std::string source = input == QLatin1String("-") ? "standard input" : input.toStdString();
+        if (problem == TListProblem::Empty) {
+            SayError(source + ": the list is empty: no card in it");
+            emptyInput = true;
+            continue;
+        }
         TReadLines read;
         try {
             read = ReadLines(SplitLines(text), sourceNames.size(), true, nullptr, arguments.Column);
@@ -85,6 +92,7 @@ int Convert(const TArguments& arguments)
     for (const TBatchColumn frame : FrameColumns(arguments.Layouts)) columns.push_back(frame);
     const TBatchTable table{batch, sourceNames, EveryRow(batch), columns};
     WriteOutput(arguments, table, [&](const TTextSink& sink) { WriteJson(table, sink); });
+    if (emptyInput) return SomeNotConverted;
     for (const TBatchRow& row : batch.Rows()) {
         if (row.Reading.Status != TReadStatus::Converted) return SomeNotConverted;
     }

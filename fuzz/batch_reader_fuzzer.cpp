@@ -19,7 +19,7 @@ void Require(bool condition)
 
 } // namespace
 
-// Any bytes as a list file: every non-empty line is a row or the header,
+// Any bytes as a list file: every line not blank is a row or the header,
 // each row keeps its line as given, a repeat names an earlier row with the
 // same card as far as both forms know it, a clash a different card flagged
 // back, and every table of the rows can be written.
@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     cardcode::TReadLines read = cardcode::ReadLines(lines, 0, true);
 
     std::size_t nonEmpty = 0;
-    for (const std::string_view line : lines) nonEmpty += line.empty() ? 0 : 1;
+    for (const std::string_view line : lines) nonEmpty += cardcode::IsBlankLine(line) ? 0 : 1;
     Require(read.Rows.size() + (read.Header ? 1 : 0) == nonEmpty);
     for (const cardcode::TBatchRow& row : read.Rows) Require(row.Input == lines.at(row.Line - 1));
 

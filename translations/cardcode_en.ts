@@ -534,6 +534,14 @@
         <source>有歧義:清單裡同樣 %1 位的卡號多半是含A–F的16進位,這一個可能是16進位卡號 %2 (寫成 $%3) 或十進位卡號 %4</source>
         <translation>ambiguous: most cards of %1 digits in this list are hex with A–F; this one may be hex card %2 (write it $%3) or decimal card %4</translation>
     </message>
+    <message>
+        <source>清單沒有第 %1 欄;它最多只有 %2 欄</source>
+        <translation>The list has no column %1: it has at most %2</translation>
+    </message>
+    <message>
+        <source>這一列的欄位比表頭多,對不上表頭,卡號欄不確定 (卡號含逗號時請加引號)</source>
+        <translation>This row has more fields than the header, so which one is the card is not known (quote a card written with commas)</translation>
+    </message>
 </context>
 <context>
     <name>cardcode::TBatchTableModel</name>

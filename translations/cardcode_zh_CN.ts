@@ -534,6 +534,14 @@
         <source>有歧義:清單裡同樣 %1 位的卡號多半是含A–F的16進位,這一個可能是16進位卡號 %2 (寫成 $%3) 或十進位卡號 %4</source>
         <translation>有歧义:清单里同样 %1 位的卡号多半是含A–F的16进制,这一个可能是16进制卡号 %2 (写成 $%3) 或十进制卡号 %4</translation>
     </message>
+    <message>
+        <source>清單沒有第 %1 欄;它最多只有 %2 欄</source>
+        <translation>清单没有第 %1 列;它最多只有 %2 列</translation>
+    </message>
+    <message>
+        <source>這一列的欄位比表頭多,對不上表頭,卡號欄不確定 (卡號含逗號時請加引號)</source>
+        <translation>这一行的字段比表头多,对不上表头,卡号列不确定 (卡号含逗号时请加引号)</translation>
+    </message>
 </context>
 <context>
     <name>cardcode::TBatchTableModel</name>

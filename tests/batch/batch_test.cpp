@@ -58,14 +58,15 @@ private:
     std::vector<std::string> m_lines;
 };
 
-TEST(BatchLines, EveryNonEmptyLineIsARowWithItsLineNumber)
+// Blanks alone, wide ones too, and a table's empty row (",,," as Excel
+// saves it) are blank lines: no row, but counted.
+TEST(BatchLines, EveryLineThatIsNotBlankIsARowWithItsLineNumber)
 {
-    const BatchOf b({"1", "", "   ", "x", "3"}, false);
-    ASSERT_EQ(b.batch.Rows().size(), 4u);
-    EXPECT_EQ(b.batch.Rows()[1].Line, 3u);
-    EXPECT_EQ(b.batch.Rows()[1].Input, "   ");
+    const BatchOf b({"1", "", "   ", "x", "\u00A0\u3000", ",,;", "3"}, false);
+    ASSERT_EQ(b.batch.Rows().size(), 3u);
+    EXPECT_EQ(b.batch.Rows()[1].Line, 4u);
     EXPECT_EQ(b.batch.Rows()[1].Reading.Status, TReadStatus::NotANumber);
-    EXPECT_EQ(b.batch.Rows()[3].Line, 5u);
+    EXPECT_EQ(b.batch.Rows()[2].Line, 7u);
 }
 
 struct HeaderCase {
@@ -94,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // A second line that is no number either: nothing is a header.
                     HeaderCase{{"Card", "x", "1"}, std::nullopt, 3},
                     HeaderCase{{"Card"}, std::nullopt, 1}, HeaderCase{{"1", "Card", "2"}, std::nullopt, 3},
-                    HeaderCase{{"   ", "1"}, std::nullopt, 2},
+                    HeaderCase{{"   ", "1"}, std::nullopt, 1},
                     // Written as the lines under it: a card in hex, an EM4100 ID.
                     HeaderCase{{"00BC614E", "00123456", "00ABCDEF"}, std::nullopt, 3},
                     HeaderCase{{"0A004D7603", "0012345678"}, std::nullopt, 2}));
@@ -178,7 +179,22 @@ INSTANTIATE_TEST_SUITE_P(
         CardColumnCase{{"Name,Facility Code,Card Number", "Wang,77,30211"}, std::nullopt, 3, {77 << 16 | 30211}},
         CardColumnCase{{"場碼,卡號", "077,0005076483", ",45678"}, std::nullopt, 2, {5076483, 45678}},
         // The only column of numbers, named as something else.
-        CardColumnCase{{"姓名,電話", "王小明,0912345678"}, std::nullopt, std::nullopt, {-1}, {2}}));
+        CardColumnCase{{"姓名,電話", "王小明,0912345678"}, std::nullopt, std::nullopt, {-1}, {2}},
+        // A row with more fields than the header: which is the card's is not
+        // known; an empty field at the end (Excel's) is none.
+        CardColumnCase{{"Name,Card", "A,1,234,567,890", "B,0012345678,", "C,\"1,234,567,890\""}, std::nullopt, 2,
+                       {-1, 12345678, 1234567890}}));
+
+TEST(CardColumnRule, AColumnChosenPastTheLastOneIsNamedAsSuch)
+{
+    const std::vector<std::string> lines{"0012345678", "0001234567"};
+    try {
+        ReadLines(Lines(lines), 0, true, nullptr, TColumnChoice{2, ""});
+        FAIL() << "no error";
+    } catch (const TColumnNotFound& error) {
+        EXPECT_STREQ(error.what(), "清單沒有第 2 欄;它最多只有 1 欄");
+    }
+}
 
 TEST(CardColumnRule, ColumnsNotKnownAreNamedByTheirHeader)
 {

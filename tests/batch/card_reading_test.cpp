@@ -70,6 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
         // No card is negative.
         ReadingCase{"-5", Far, Int, 0, 64}, ReadingCase{"-12,34567", Far, Int, 0, 64},
         ReadingCase{"281474976710656", Far, Int, 0, 64},
+        // Too many digits for any integer: still a number, and too large.
+        ReadingCase{"18446744073709551616", Far, Int, 0, 64}, ReadingCase{"-99999999999999999999", Far, Int, 0, 64},
+        ReadingCase{"99999999999999999999", Far, Int, 0, 64},
         ReadingCase{"12ab", Nan, Int, 0, 0},
         // Hex as cards print it, with a letter among 8, 10 or 14 digits: a
         // 4-byte UID, an EM4100 ID, a 7-byte UID (a card of 56 bits).
@@ -86,7 +89,6 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"=\"0012345678\"", Ok, Int, 12345678, 64}, ReadingCase{"=\"077,30211\"", Ok, Fc, 77 << 16 | 30211, 24},
         ReadingCase{"=\"0012345678\",王小明", Ok, Int, 12345678, 64},
         ReadingCase{"=\"1\"+\"2\"", Nan, Int, 0, 0}, ReadingCase{"=0012345678", Nan, Int, 0, 0},
-        ReadingCase{"99999999999999999999", Nan, Int, 0, 0},
         // Digits grouped by threes, as spreadsheets copy a number column.
         ReadingCase{"1,234,567,890", Ok, Int, 1234567890, 64, Grouped},
         ReadingCase{"3,523,384,905", Ok, Int, 3523384905, 64, Grouped},

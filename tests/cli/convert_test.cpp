@@ -160,7 +160,7 @@ class ConvertUsage : public testing::TestWithParam<UsageCase> {};
 
 TEST_P(ConvertUsage, ExitsTwoWithOneLineOnStandardError)
 {
-    const TRun run = Convert(GetParam().arguments);
+    const TRun run = Convert(GetParam().arguments, "1\n");
     EXPECT_EQ(run.ExitCode, 2);
     EXPECT_TRUE(run.Output.isEmpty());
     EXPECT_EQ(run.Errors.count('\n'), 1);
@@ -240,7 +240,7 @@ TEST_F(ConvertCommand, BadInputGivesRowsOrNothingButNeverACrash)
         int rows;
     };
     const Case cases[] = {
-        {"", 0, 0}, {"\n\n\r\n", 0, 0}, {"1\r2\r", 0, 2}, {"Card number\n", 1, 1},
+        {"", 1, 0}, {"\n\n\r\n", 1, 0}, {"1\r2\r", 0, 2}, {"Card number\n", 1, 1},
         {binary, 2, 0}, {"42\n" + megabyteLine + "\n", 1, 2},
     };
     for (const Case& c : cases) {
