@@ -55,12 +55,20 @@ void WriteJsonRow(TJsonWriter& json, const TBatchTable& table, std::size_t index
     if (ambiguous) {
         const std::int64_t facilityCard = row.Reading.FacilityCardValue;
         json.Key("readings").BeginArray();
-        json.BeginObject().Key("form").String("integer").Key("card").Number(row.Reading.Value).EndObject();
-        if (row.Reading.Note == TReadingNote::HexOrDecimal) {
+        switch (row.Reading.Note) {
+        case TReadingNote::HalvesOrReversed:
+            json.BeginObject().Key("form").String("halves").Key("lowBits").Number(facilityCard).EndObject();
+            json.BeginObject().Key("form").String("reversed-halves").Key("lowBits").Number(row.Reading.Value).EndObject();
+            break;
+        case TReadingNote::HexOrDecimal:
+            json.BeginObject().Key("form").String("integer").Key("card").Number(row.Reading.Value).EndObject();
             json.BeginObject().Key("form").String("hex").Key("card").Number(facilityCard).EndObject();
-        } else {
+            break;
+        default:
+            json.BeginObject().Key("form").String("integer").Key("card").Number(row.Reading.Value).EndObject();
             json.BeginObject().Key("form").String("facility-card").Key("facility").Number(facilityCard >> 16);
             json.Key("cardNumber").Number(facilityCard & 0xFFFF).EndObject();
+            break;
         }
         json.EndArray();
     }

@@ -140,7 +140,8 @@ std::string NoteText(const TCardReading& reading)
                       {HexDigits(uid & 0xFFFFFFFF, 8), HexDigits(first4, 8), decimal(first4), HexDigits(cascade, 8),
                        decimal(cascade)});
     }
-    case TReadingNote::HexOrDecimal: return AmbiguityText(reading);
+    case TReadingNote::HexOrDecimal:
+    case TReadingNote::HalvesOrReversed: return AmbiguityText(reading);
     case TReadingNote::MoreFieldsThanTheHeader:
         return OperatorText("batch", "這一列的欄位比表頭多,對不上表頭,卡號欄不確定 (卡號含逗號時請加引號)");
     case TReadingNote::UnknownForm:

@@ -100,11 +100,16 @@ std::uint32_t ByteReversed(std::uint32_t value)
     return (value >> 24) | (value >> 8 & 0xFF00) | (value << 8 & 0xFF0000) | value << 24;
 }
 
-// 飛麒's "53762,38473": five digits a side, which no facility code has.
+// "53762,38473": five digits a side, which no facility code has; 飛麒
+// prints the halves of the byte-reversed card so, and a reader set to
+// 4H+4H types the card's own halves so. Which one it is, nothing tells.
 std::optional<TCardReading> ReversedHalves(std::string_view text)
 {
     auto reading = PrintedPair(text, ',', 5, 5, 5, HalfLimit, TCardForm::ReversedHalves, HalvesBits);
     if (reading && reading->Status == TReadStatus::Converted) {
+        reading->Status = TReadStatus::Ambiguous;
+        reading->Note = TReadingNote::HalvesOrReversed;
+        reading->FacilityCardValue = reading->Value;
         reading->Value = ByteReversed(static_cast<std::uint32_t>(reading->Value));
     }
     return reading;
@@ -466,6 +471,13 @@ std::string AmbiguityText(const TCardReading& reading)
                                             "(寫成 $%3) 或十進位卡號 %4"),
                       {std::to_string(written.size()), std::to_string(reading.FacilityCardValue), written,
                        std::to_string(reading.Value)});
+    }
+    if (reading.Note == TReadingNote::HalvesOrReversed) {
+        const std::string halves = Padded(reading.FacilityCardValue >> 16, 5) + ":" + Padded(reading.FacilityCardValue & 0xFFFF, 5);
+        return Filled(OperatorText("batch", "有歧義:讀卡機的兩段5碼 (4H+4H,卡號低32位元 %1,寫成 %2) 或飛麒兩段5碼 "
+                                            "(卡號低32位元 %3,寫成 %4)"),
+                      {std::to_string(reading.FacilityCardValue), halves, std::to_string(reading.Value),
+                       Padded(reading.Value, 10)});
     }
     const std::string card = std::to_string(reading.Value);
     const std::string facilityCard =

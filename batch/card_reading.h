@@ -30,6 +30,7 @@ enum class TReadingNote : std::uint8_t {
     SevenByteUid,  // "04A3C6CAE26180": a MIFARE UID of 7 bytes, 56 bits
     HexOrDecimal,  // "12345678" among UIDs of 8 hex digits: ambiguous, decimal or hex
     MoreFieldsThanTheHeader, // a table's row whose fields do not line up with its header's
+    HalvesOrReversed, // "00623,27706": a reader's halves (4H+4H) or 飛麒's reversed ones: ambiguous
 };
 
 // Laid out largest first: a row of a big list holds one.
@@ -39,7 +40,8 @@ struct TCardReading {
     std::int64_t Value = 0;
     // An ambiguous line's second reading: a facility code and card number,
     // as facility << 16 | card; with the note HexOrDecimal, its digits read
-    // as hex.
+    // as hex; with HalvesOrReversed, the halves as a reader types them (the
+    // first reading, Value, is then 飛麒's, byte-reversed, both 32 bits).
     std::int64_t FacilityCardValue = 0;
     int KnownBits = 64;
     TReadStatus Status = TReadStatus::NotANumber;
@@ -51,9 +53,11 @@ struct TCardReading {
 // the forms lists are written in and nothing guessed:
 // - spaces and tabs around the line are not part of it;
 // - a line that is exactly a printed facility code and card number
-//   ("077,30211", "77,30211"), a printed pair of halves ("18838:00722", or
-//   reversed as 飛麒 prints them, "53762,38473") is read as that form, and so is the main window's own log line ("1234567890  轉成
-//   18838:00722", by its halves), a note typed after it or not;
+//   ("077,30211", "77,30211"), a printed pair of halves ("18838:00722") is
+//   read as that form, and so is the main window's own log line
+//   ("1234567890  轉成 18838:00722", by its halves), a note typed after it
+//   or not; five digits a side apart by a comma ("53762,38473") are 飛麒's
+//   reversed halves or a reader's halves (4H+4H), and ambiguous;
 // - digits grouped by threes ("1,234,567,890", "12 345 678") are the number;
 // - 8, 10 or 14 hex digits with a letter among them ("0A004D7603", an
 //   EM4100 ID; "04A3C6CA", a UID) are hex without its "$"; digits alone are

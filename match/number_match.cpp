@@ -268,6 +268,24 @@ TSide CardSide(std::string_view text, const TCardReading& reading)
             {{value, uid ? UidBits : CardBits, true, uid, true, 0, "", ""}}};
 }
 
+// "00623,27706": a reader's halves (4H+4H), or 飛麒's of the byte-reversed
+// card; the finder tries both.
+TSide HalvesOrReversedSide(std::string_view text, const TCardReading& reading)
+{
+    TCardReading halves = reading;
+    halves.Status = TReadStatus::Converted;
+    halves.Form = TCardForm::Halves;
+    halves.Value = reading.FacilityCardValue;
+    TCardReading reversed = halves;
+    reversed.Form = TCardForm::ReversedHalves;
+    reversed.Value = reading.Value;
+    TSide side = CardSide(text, halves);
+    side.Shown.Reading = OperatorText("match", "讀卡機或飛麒的兩段5碼 (低32位元)");
+    const TSide feiqi = CardSide(text, reversed);
+    side.Views.insert(side.Views.end(), feiqi.Views.begin(), feiqi.Views.end());
+    return side;
+}
+
 TSide ReadSide(std::string_view text, const TWiegandLayouts& layouts)
 {
     if (text.find('/') != std::string_view::npos) return FrameSide(text, layouts);
@@ -275,6 +293,9 @@ TSide ReadSide(std::string_view text, const TWiegandLayouts& layouts)
     if (reading.Status == TReadStatus::Converted) {
         if (reading.Value < 0) throw TFrameError(Filled(OperatorText("match", "「%1」:卡號不會是負數"), {std::string(text)}));
         return CardSide(text, reading);
+    }
+    if (reading.Status == TReadStatus::Ambiguous && reading.Note == TReadingNote::HalvesOrReversed) {
+        return HalvesOrReversedSide(text, reading);
     }
     if (IsBinaryFrame(text)) return FrameSide(text, layouts);
     if (reading.Status == TReadStatus::OutOfRange) {

@@ -542,6 +542,10 @@
         <source>這一列的欄位比表頭多,對不上表頭,卡號欄不確定 (卡號含逗號時請加引號)</source>
         <translation>This row has more fields than the header, so which one is the card is not known (quote a card written with commas)</translation>
     </message>
+    <message>
+        <source>有歧義:讀卡機的兩段5碼 (4H+4H,卡號低32位元 %1,寫成 %2) 或飛麒兩段5碼 (卡號低32位元 %3,寫成 %4)</source>
+        <translation>Ambiguous: a reader&apos;s halves (4H+4H, low 32 bits of the card %1, written %2) or Feiqi reversed halves (low 32 bits of the card %3, written %4)</translation>
+    </message>
 </context>
 <context>
     <name>cardcode::TBatchTableModel</name>
@@ -1535,6 +1539,10 @@ binary  %3
     <message>
         <source>讀卡機只送前%1個位元組</source>
         <translation>the reader sends only the first %1 bytes</translation>
+    </message>
+    <message>
+        <source>讀卡機或飛麒的兩段5碼 (低32位元)</source>
+        <translation>A reader&apos;s halves or Feiqi reversed halves (low 32 bits)</translation>
     </message>
 </context>
 <context>

@@ -542,6 +542,10 @@
         <source>這一列的欄位比表頭多,對不上表頭,卡號欄不確定 (卡號含逗號時請加引號)</source>
         <translation>这一行的字段比表头多,对不上表头,卡号列不确定 (卡号含逗号时请加引号)</translation>
     </message>
+    <message>
+        <source>有歧義:讀卡機的兩段5碼 (4H+4H,卡號低32位元 %1,寫成 %2) 或飛麒兩段5碼 (卡號低32位元 %3,寫成 %4)</source>
+        <translation>有歧义:读卡器的两段5码 (4H+4H,卡号低32位 %1,写成 %2) 或飞麒两段5码 (卡号低32位 %3,写成 %4)</translation>
+    </message>
 </context>
 <context>
     <name>cardcode::TBatchTableModel</name>
@@ -1520,6 +1524,10 @@ Qt %2</translation>
     <message>
         <source>讀卡機只送前%1個位元組</source>
         <translation>读卡器只送前%1个字节</translation>
+    </message>
+    <message>
+        <source>讀卡機或飛麒的兩段5碼 (低32位元)</source>
+        <translation>读卡器或飞麒的两段5码 (低32位)</translation>
     </message>
 </context>
 <context>

@@ -107,9 +107,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Halves are printed with up to five digits a side, padded or not.
         ReadingCase{"123:45678", Ok, Half, 123 << 16 | 45678, 32}, ReadingCase{"1:2", Ok, Half, 1 << 16 | 2, 32},
         ReadingCase{"123456:1", Nan, Int, 0, 0},
-        // 飛麒's halves of the byte-reversed card, five digits a side.
-        ReadingCase{"53762,38473", Ok, TCardForm::ReversedHalves, 1234567890, 32},
-        ReadingCase{"20065,48128", Ok, TCardForm::ReversedHalves, 12345678, 32},
+        // Five digits a side and a comma: 飛麒's halves of the byte-reversed
+        // card, or a reader's own halves (4H+4H, the field notes' 00623,27706
+        // for 0040856634).
+        ReadingCase{"53762,38473", Two, TCardForm::ReversedHalves, 1234567890, 32, TReadingNote::None, 3523384905},
+        ReadingCase{"20065,48128", Two, TCardForm::ReversedHalves, 12345678, 32, TReadingNote::None, 20065 << 16 | 48128},
+        ReadingCase{"00623,27706", Two, TCardForm::ReversedHalves, 980184834, 32, TReadingNote::None, 40856634},
         ReadingCase{"65536,00000", Far, TCardForm::ReversedHalves, 0, 32},
         // Two short numbers in no printed form: neither is taken for the card.
         ReadingCase{"12345,678", Nan, Int, 0, 0}, ReadingCase{"1234,5678", Nan, Int, 0, 0},
@@ -162,11 +165,14 @@ TEST(ReadBack, EveryPrintedFormOfACardThatALineHoldsReadsBackToIt)
         std::string_view Key;
         TCardForm Form;
         int Bits;
+        TReadStatus Status;
     };
-    const TForm forms[] = {{"aba10", TCardForm::Integer, 64},
-                           {"facilityCard", TCardForm::FacilityCard, 24},
-                           {"soyal", TCardForm::Halves, 32},
-                           {"feiqi", TCardForm::ReversedHalves, 32}};
+    // 飛麒's form is also a reader's halves (4H+4H): ambiguous, its first
+    // reading 飛麒's.
+    const TForm forms[] = {{"aba10", TCardForm::Integer, 64, TReadStatus::Converted},
+                           {"facilityCard", TCardForm::FacilityCard, 24, TReadStatus::Converted},
+                           {"soyal", TCardForm::Halves, 32, TReadStatus::Converted},
+                           {"feiqi", TCardForm::ReversedHalves, 32, TReadStatus::Ambiguous}};
     std::mt19937_64 random(20261218);
     for (int i = 0; i < 5000; ++i) {
         const int length = static_cast<int>(random() % 48) + 1;
@@ -179,7 +185,7 @@ TEST(ReadBack, EveryPrintedFormOfACardThatALineHoldsReadsBackToIt)
             const std::string text = format->Text(codes);
             const TCardReading reading = ReadCardLine(text);
             const std::int64_t mask = form.Bits == 64 ? -1 : (std::int64_t{1} << form.Bits) - 1;
-            ASSERT_EQ(reading.Status, TReadStatus::Converted) << form.Key << " " << text;
+            ASSERT_EQ(reading.Status, form.Status) << form.Key << " " << text;
             EXPECT_EQ(reading.Form, form.Form) << text;
             EXPECT_EQ(reading.KnownBits, form.Bits) << text;
             EXPECT_EQ(reading.Value & mask, card & mask) << form.Key << " " << text << " of " << card;

@@ -65,7 +65,10 @@ INSTANTIATE_TEST_SUITE_P(
                     PairCase{"2469135780", "1234567890", {{"shifted", "一半"}}},
                     PairCase{"1234567890", "18838:00722", {{"halves", "16位元數字"}}},
                     PairCase{"1234567890", "47335830", {{"halves", "對調"}}},
-                    PairCase{"1234567890", "53762,38473", {{"reversedHalves", "飛麒門禁機"}}},
+                    PairCase{"1234567890", "53762,38473",
+                             {{"reversedHalves", "飛麒門禁機"}, {"reversed+halves", "位元組順序相反"}}},
+                    // The same comma form as a reader set to 4H+4H types it.
+                    PairCase{"0040856634", "00623,27706", {{"halves", "16位元數字"}, {"reversed+reversedHalves", "飛麒門禁機"}}},
                     PairCase{"1234567890", "1262512530", {{"bitReversed", "整串位元的順序相反"}}},
                     PairCase{"1234567890", "3032454765", {{"bitReversed+inverted", "D0和D1接反,又從另一頭送起"}}},
                     PairCase{"1234567890", "2456371275", {{"byteBitReversed", "每個位元組裡的位元順序相反"}}},
