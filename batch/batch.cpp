@@ -167,8 +167,8 @@ TListLayout LayoutOf(const std::vector<std::string_view>& lines, bool mayHaveHea
     TListLayout layout;
     const auto first = std::find_if(lines.begin(), lines.end(), [](std::string_view line) { return !IsBlankLine(line); });
     if (first == lines.end()) return layout;
-    const std::size_t firstLine = mayHaveHeader ? HeaderLineOf(lines, static_cast<std::size_t>(first - lines.begin()), column)
-                                                : static_cast<std::size_t>(first - lines.begin());
+    const auto firstFilled = static_cast<std::size_t>(first - lines.begin());
+    const std::size_t firstLine = mayHaveHeader ? HeaderLineOf(lines, firstFilled, column) : firstFilled;
     layout.Separator = TableSeparator(lines[firstLine]);
     CheckColumnNumber(lines, firstLine, layout.Separator, column);
     const std::vector<std::string> header = TableFields(lines[firstLine], layout.Separator);
@@ -203,7 +203,7 @@ TListLayout LayoutOf(const std::vector<std::string_view>& lines, bool mayHaveHea
     }
     // Cards in the first field are read from the whole line as ever, where
     // a printed "077,30211" is one card and not two fields.
-    if (found == 0 && !column && !layout.Hex && !layout.FacilityColumn && lines.begin() + firstLine == first) {
+    if (found == 0 && !column && !layout.Hex && !layout.FacilityColumn && firstLine == firstFilled) {
         return layout;
     }
     layout.Way = TReading::Column;
