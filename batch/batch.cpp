@@ -283,6 +283,45 @@ void MarkHexOrDecimal(std::vector<TBatchRow>& rows, const TListLayout& layout)
     }
 }
 
+// Whether a quoted field is open at the line's end, a quote opening one only
+// where a field starts, as RFC 4180 has it; `open`: one was open as the
+// line began.
+bool EndsInQuotes(std::string_view line, char separator, bool open)
+{
+    bool fieldStarts = !open;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (open) {
+            if (c != '"') continue;
+            if (i + 1 < line.size() && line[i + 1] == '"') {
+                ++i;
+            } else {
+                open = false;
+            }
+        } else if (c == separator) {
+            fieldStarts = true;
+        } else {
+            open = c == '"' && fieldStarts;
+            fieldStarts = false;
+        }
+    }
+    return open;
+}
+
+// The last line of a table's record: a quoted field holds line breaks (a
+// note typed with Alt+Enter in Excel) and runs on until it closes; one
+// never closed, within a few dozen lines, is its line's own.
+std::size_t RecordEnd(const std::vector<std::string_view>& lines, std::size_t first, char separator)
+{
+    constexpr std::size_t MostLines = 50;
+    bool open = false;
+    for (std::size_t i = first; i < lines.size() && i < first + MostLines; ++i) {
+        open = EndsInQuotes(lines[i], separator, open);
+        if (!open) return i;
+    }
+    return first;
+}
+
 } // namespace
 
 TReadLines ReadLines(const std::vector<std::string_view>& lines, std::size_t source, bool mayHaveHeader,
@@ -298,10 +337,20 @@ TReadLines ReadLines(const std::vector<std::string_view>& lines, std::size_t sou
         TBatchRow row;
         row.Source = static_cast<std::uint32_t>(source);
         row.Line = static_cast<std::uint32_t>(i + 1);
-        row.Input = lines[i];
+        std::string record;
+        if (layout.Way != TReading::Lines) {
+            const std::size_t end = RecordEnd(lines, i, layout.Separator);
+            for (std::size_t part = i; part <= end && end > i; ++part) {
+                record += part == i ? "" : "\n";
+                record += lines[part];
+            }
+            i = end;
+        }
+        const std::string_view input = record.empty() ? lines[row.Line - 1] : std::string_view(record);
+        row.Input = input;
         switch (layout.Way) {
-        case TReading::Lines: row.Reading = ReadCardLine(lines[i]); break;
-        case TReading::Column: row.Reading = ReadColumn(lines[i], layout); break;
+        case TReading::Lines: row.Reading = ReadCardLine(input); break;
+        case TReading::Column: row.Reading = ReadColumn(input, layout); break;
         case TReading::NoColumn: row.Reading.Status = TReadStatus::ColumnUnknown; break;
         }
         read.Rows.push_back(std::move(row));

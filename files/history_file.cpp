@@ -67,7 +67,13 @@ void THistoryFile::Append(const QStringList& lines)
         bytes = QByteArray(HeaderMark.data(), static_cast<int>(HeaderMark.size())) +
                 m_started.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8() + '\n';
     }
-    for (const QString& line : lines) bytes += line.toUtf8() + '\n';
+    // One line each: a table's record whose quoted field held line breaks
+    // keeps them as spaces.
+    for (const QString& line : lines) {
+        QByteArray kept = line.toUtf8();
+        kept.replace('\r', ' ').replace('\n', ' ');
+        bytes += kept + '\n';
+    }
     if (m_file.write(bytes) != bytes.size() || !SyncToDisk(m_file)) throw TFileError(m_path, m_file.errorString());
 }
 

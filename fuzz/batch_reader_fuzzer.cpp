@@ -29,10 +29,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string_view> lines = cardcode::SplitLines(text);
     cardcode::TReadLines read = cardcode::ReadLines(lines, 0, true);
 
+    // A record of a table may run on over lines (a quoted field holding line
+    // breaks): its input is its lines, joined, from its first.
     std::size_t nonEmpty = 0;
     for (const std::string_view line : lines) nonEmpty += cardcode::IsBlankLine(line) ? 0 : 1;
-    Require(read.Rows.size() + (read.Header ? 1 : 0) == nonEmpty);
-    for (const cardcode::TBatchRow& row : read.Rows) Require(row.Input == lines.at(row.Line - 1));
+    std::size_t runOn = 0;
+    for (const cardcode::TBatchRow& row : read.Rows) {
+        const std::string input = row.Input.String();
+        std::string joined(lines.at(row.Line - 1));
+        for (std::size_t next = row.Line; joined.size() < input.size() && next < lines.size(); ++next) {
+            joined += "\n";
+            joined += lines[next];
+            runOn += cardcode::IsBlankLine(lines[next]) ? 0 : 1;
+        }
+        Require(input == joined);
+    }
+    Require(read.Rows.size() + runOn + (read.Header ? 1 : 0) == nonEmpty);
 
     // Half the rows as one list, the rest as scans one by one.
     cardcode::TBatch batch;

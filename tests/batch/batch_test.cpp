@@ -185,6 +185,23 @@ INSTANTIATE_TEST_SUITE_P(
         CardColumnCase{{"Name,Card", "A,1,234,567,890", "B,0012345678,", "C,\"1,234,567,890\""}, std::nullopt, 2,
                        {-1, 12345678, 1234567890}}));
 
+// A quoted field holding line breaks (Alt+Enter in Excel) runs on to the
+// lines it takes: one row, its line the first, and no card read off its
+// other lines.
+TEST(CardColumnRule, AQuotedFieldRunsOnOverTheLinesItHolds)
+{
+    const BatchOf b({"Name,Card,Note", "\"李四\",0001234567,\"地址:", "台北市,0987654321,3樓\"", "王,0012345678,\"a\"\"b\"",
+                     "陳,0000000722,5\" 吋"});
+    ASSERT_EQ(b.batch.Rows().size(), 3u);
+    EXPECT_EQ(b.batch.Rows()[0].Line, 2u);
+    EXPECT_EQ(b.batch.Rows()[0].Input, "\"李四\",0001234567,\"地址:\n台北市,0987654321,3樓\"");
+    EXPECT_EQ(b.batch.Rows()[0].Reading.Value, 1234567);
+    EXPECT_EQ(b.batch.Rows()[1].Line, 4u);
+    EXPECT_EQ(b.batch.Rows()[1].Reading.Value, 12345678);
+    // A quote inside a field opens none.
+    EXPECT_EQ(b.batch.Rows()[2].Reading.Value, 722);
+}
+
 TEST(CardColumnRule, AColumnChosenPastTheLastOneIsNamedAsSuch)
 {
     const std::vector<std::string> lines{"0012345678", "0001234567"};

@@ -338,6 +338,18 @@ TEST_F(SessionTest, ATableIsReadByTheColumnItsHeaderNamesAndSaysSo)
     EXPECT_EQ(landed[3][1].toString(), QString::fromUtf8("卡號取自第 2 欄「UID (HEX)」,讀作16進位,表頭未轉換"));
 }
 
+// A record whose quoted field holds a line break is one row, and one line
+// of the history.
+TEST_F(SessionTest, ARecordOverTwoLinesIsOneRowAndOneLineOfTheHistory)
+{
+    session.AddList(TKind::Cards, QString::fromUtf8("姓名,卡號,備註\n李四,0001234567,\"地址:\n台北市\"\n王,42,\n"),
+                    QStringLiteral("notes.csv"));
+    WaitForLoading(TKind::Cards);
+    ASSERT_EQ(session.Cards().rowCount(), 2);
+    EXPECT_EQ(session.Cards().Batch().Rows()[0].Reading.Value, 1234567);
+    EXPECT_EQ(KeptLines(), (QStringList{QString::fromUtf8("李四,0001234567,\"地址: 台北市\""), QString::fromUtf8("王,42,")}));
+}
+
 TEST_F(SessionTest, TagFilesGetTheChecksCardListsGet)
 {
     QTemporaryDir files;
