@@ -67,6 +67,13 @@ struct TListLayout {
     std::size_t HeaderFields = 0; // with a header: its fields, which a row's must not outnumber
     bool Hex = false;       // the header says the column's cards are hex
     std::optional<std::size_t> FacilityColumn; // beside a column of card numbers
+    // This program's own export: its columns a card is read back from.
+    struct TOwnExport {
+        std::size_t Input = 0;
+        std::optional<std::size_t> Halves;
+        std::optional<std::size_t> FacilityCard;
+    };
+    std::optional<TOwnExport> OwnExport;
     std::optional<std::size_t> HeaderLine;
 };
 
@@ -148,6 +155,27 @@ std::size_t HeaderLineOf(const std::vector<std::string_view>& lines, std::size_t
     return first;
 }
 
+// This program's own export, with its columns of the card in hex, of the
+// printed forms and of the input: the card is read back whole from its hex
+// (a 7-byte UID's too), else as far as the printed forms tell it (the
+// card's own column is empty where only they know the card), else from the
+// input as it was first read.
+void ReadBackOwnExport(const std::vector<std::string>& header, std::size_t card, TListLayout& layout)
+{
+    const auto titled = [&](std::string_view english) -> std::optional<std::size_t> {
+        for (std::size_t i = 0; i < header.size(); ++i) {
+            if (TitlesColumn(header[i], english)) return i;
+        }
+        return std::nullopt;
+    };
+    const auto hex = titled("card hex");
+    const auto input = titled("input");
+    if (!hex || !input || !TitlesColumn(header[card], "card")) return;
+    layout.OwnExport = TListLayout::TOwnExport{*input, titled("5.5 high:low"), titled("W26 FC,CN")};
+    layout.Column = *hex;
+    layout.Hex = true;
+}
+
 // A column chosen by its number that no line of the list reaches.
 void CheckColumnNumber(const std::vector<std::string_view>& lines, std::size_t first, char separator,
                        const std::optional<TColumnChoice>& column)
@@ -188,11 +216,12 @@ TListLayout LayoutOf(const std::vector<std::string_view>& lines, bool mayHaveHea
         for (const std::size_t i : named) read.CandidateColumns.push_back({i + 1, FieldAt(header, i)});
         return layout;
     }
-    const std::size_t found = named.front();
+    std::size_t found = named.front();
     // The first line is the header, unless the column was chosen by its
     // number and the first line holds a card there.
     const bool isHeader = !(found < header.size() && ReadCardField(header[found]).Status != TReadStatus::NotANumber);
-    if (isHeader) {
+    if (isHeader && !column) ReadBackOwnExport(header, found, layout);
+    if (isHeader && !layout.OwnExport) {
         layout.Hex = SaysHex(FieldAt(header, found));
         for (std::size_t i = 0; i < header.size() && !layout.Hex; ++i) {
             if (i != found && NamesTheFacilityColumn(header[i])) {
@@ -207,6 +236,7 @@ TListLayout LayoutOf(const std::vector<std::string_view>& lines, bool mayHaveHea
         return layout;
     }
     layout.Way = TReading::Column;
+    if (layout.OwnExport) found = layout.Column;
     layout.Column = found;
     read.CardColumn = found + 1;
     read.CardsInHex = layout.Hex;
@@ -230,6 +260,12 @@ TCardReading ReadColumn(std::string_view line, const TListLayout& layout)
         if (!Trimmed(fields[i]).empty()) return MoreFieldsThanTheHeader();
     }
     const std::string card = FieldAt(fields, layout.Column);
+    if (const auto& own = layout.OwnExport; own && card.empty()) {
+        for (const auto printed : {own->Halves, own->FacilityCard}) {
+            if (printed && !FieldAt(fields, *printed).empty()) return ReadCardField(FieldAt(fields, *printed));
+        }
+        return ReadCardLine(FieldAt(fields, own->Input));
+    }
     if (layout.Hex) return ReadHexField(card);
     if (layout.FacilityColumn) return ReadFacilityAndNumber(FieldAt(fields, *layout.FacilityColumn), card);
     return ReadCardField(card);

@@ -402,6 +402,15 @@ bool NamesTheCardColumn(std::string_view field)
     return HeaderNames(field, Names);
 }
 
+bool TitlesColumn(std::string_view field, std::string_view english)
+{
+    const std::string name = HeaderKey(field);
+    const std::string key = HeaderKey(english);
+    const std::string bracketed = "(" + key + ")";
+    return name == key ||
+           (name.size() > bracketed.size() && name.compare(name.size() - bracketed.size(), bracketed.size(), bracketed) == 0);
+}
+
 bool SaysHex(std::string_view field)
 {
     const std::string name = HeaderKey(field);

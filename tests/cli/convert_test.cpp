@@ -251,6 +251,33 @@ TEST_F(ConvertCommand, BadInputGivesRowsOrNothingButNeverACrash)
     }
 }
 
+// This program's own export read back, in either language: each row's card
+// as first read, whole (a 7-byte UID too) or as far as its form told it,
+// and what did not read, as it did not.
+TEST_F(ConvertCommand, ItsOwnExportReadsBackToTheSameCards)
+{
+    const QByteArray cards = "1234567890\n04A3C6CAE26180\n077,30211\n18838:00722\n0x0A004D7603\n1,234\n王小明\n";
+    const TRun first = Convert({QStringLiteral("--format=json")}, cards);
+    const QJsonArray before = QJsonDocument::fromJson(first.Output).array();
+    ASSERT_EQ(before.size(), 7);
+    for (const char* language : {"zh_TW.UTF-8", "en_US.UTF-8"}) {
+        QProcessEnvironment environment = EnvironmentWithoutLanguage();
+        environment.insert(QStringLiteral("LANG"), QString::fromLatin1(language));
+        const QString exported = Write("exported.csv", Convert({QStringLiteral("--format=csv")}, cards, environment).Output);
+        const TRun again = Convert({QStringLiteral("--format=json"), exported});
+        const QJsonArray after = QJsonDocument::fromJson(again.Output).array();
+        ASSERT_EQ(after.size(), before.size()) << language;
+        for (qsizetype i = 0; i < before.size(); ++i) {
+            const QJsonObject was = before[i].toObject();
+            const QJsonObject is = after[i].toObject();
+            for (const char* key : {"status", "card", "form", "knownBits"}) {
+                EXPECT_EQ(is[key], was[key]) << language << " " << was["input"].toString().toStdString() << " " << key;
+            }
+            EXPECT_EQ(is["codes"], was["codes"]) << language << " " << was["input"].toString().toStdString();
+        }
+    }
+}
+
 // A table's card column: named by its header, or chosen by number or name;
 // a name the header lacks ends with 1 and the columns it has.
 TEST_F(ConvertCommand, ReadsATableByItsCardColumn)
