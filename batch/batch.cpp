@@ -374,7 +374,8 @@ TReadLines ReadLines(const std::vector<std::string_view>& lines, std::size_t sou
         row.Source = static_cast<std::uint32_t>(source);
         row.Line = static_cast<std::uint32_t>(i + 1);
         std::string record;
-        if (layout.Way != TReading::Lines) {
+        // The title above a header is no record of the table.
+        if (layout.Way != TReading::Lines && (!layout.HeaderLine || i > *layout.HeaderLine)) {
             const std::size_t end = RecordEnd(lines, i, layout.Separator);
             for (std::size_t part = i; part <= end && end > i; ++part) {
                 record += part == i ? "" : "\n";

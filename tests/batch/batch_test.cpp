@@ -200,6 +200,12 @@ TEST(CardColumnRule, AQuotedFieldRunsOnOverTheLinesItHolds)
     EXPECT_EQ(b.batch.Rows()[1].Reading.Value, 12345678);
     // A quote inside a field opens none.
     EXPECT_EQ(b.batch.Rows()[2].Reading.Value, 722);
+
+    // A title above the header runs over nothing, its quote open or not.
+    const BatchOf titled({"\"清單", "Name,Card", "A,\"1", "2\""});
+    ASSERT_EQ(titled.batch.Rows().size(), 2u);
+    EXPECT_EQ(titled.header, "Name,Card");
+    EXPECT_EQ(titled.batch.Rows()[1].Input, "A,\"1\n2\"");
 }
 
 TEST(CardColumnRule, AColumnChosenPastTheLastOneIsNamedAsSuch)
