@@ -267,7 +267,7 @@ TEST_F(ConvertCommand, ItsOwnExportReadsBackToTheSameCards)
         const TRun again = Convert({QStringLiteral("--format=json"), exported});
         const QJsonArray after = QJsonDocument::fromJson(again.Output).array();
         ASSERT_EQ(after.size(), before.size()) << language;
-        for (qsizetype i = 0; i < before.size(); ++i) {
+        for (int i = 0; i < static_cast<int>(before.size()); ++i) {
             const QJsonObject was = before[i].toObject();
             const QJsonObject is = after[i].toObject();
             for (const char* key : {"status", "card", "form", "knownBits"}) {
