@@ -377,11 +377,11 @@ TReadLines ReadLines(const std::vector<std::string_view>& lines, std::size_t sou
         // The title above a header is no record of the table.
         if (layout.Way != TReading::Lines && (!layout.HeaderLine || i > *layout.HeaderLine)) {
             const std::size_t end = RecordEnd(lines, i, layout.Separator);
-            for (std::size_t part = i; part <= end && end > i; ++part) {
-                record += part == i ? "" : "\n";
-                record += lines[part];
+            if (end > i) {
+                record = lines[i];
+                for (std::size_t part = i + 1; part <= end; ++part) (record += '\n') += lines[part];
+                i = end;
             }
-            i = end;
         }
         const std::string_view input = record.empty() ? lines[row.Line - 1] : std::string_view(record);
         row.Input = input;
