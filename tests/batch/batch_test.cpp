@@ -208,17 +208,6 @@ TEST(CardColumnRule, AQuotedFieldRunsOnOverTheLinesItHolds)
     EXPECT_EQ(titled.batch.Rows()[1].Input, "A,\"1\n2\"");
 }
 
-TEST(CardColumnRule, AColumnChosenPastTheLastOneIsNamedAsSuch)
-{
-    const std::vector<std::string> lines{"0012345678", "0001234567"};
-    try {
-        ReadLines(Lines(lines), 0, true, nullptr, TColumnChoice{2, ""});
-        FAIL() << "no error";
-    } catch (const TColumnNotFound& error) {
-        EXPECT_STREQ(error.what(), "清單沒有第 2 欄;它最多只有 1 欄");
-    }
-}
-
 TEST(CardColumnRule, ColumnsNotKnownAreNamedByTheirHeader)
 {
     const std::vector<std::string> lines{"序號,工號,姓名,卡片ID", "1,1001,王,0012345678", "2,1002,李,0012345679"};
@@ -227,14 +216,26 @@ TEST(CardColumnRule, ColumnsNotKnownAreNamedByTheirHeader)
     EXPECT_EQ(ColumnsText(read.CandidateColumns), "第 1 欄「序號」、第 2 欄「工號」、第 4 欄「卡片ID」");
 }
 
-TEST(CardColumnRule, AColumnChosenThatTheHeaderLacksNamesTheColumnsItHas)
+// A column chosen by a name the header lacks, or by a number past the
+// list's last column.
+TEST(CardColumnRule, AColumnChosenThatIsNotThereIsSaidWithTheColumnsThereAre)
 {
-    const std::vector<std::string> lines{"工號,姓名", "1,王"};
-    try {
-        ReadLines(Lines(lines), 0, true, nullptr, TColumnChoice{0, "卡號"});
-        FAIL() << "no error";
-    } catch (const TColumnNotFound& error) {
-        EXPECT_STREQ(error.what(), "清單的表頭沒有「卡號」這一欄;它的欄位是 「工號」、「姓名」");
+    struct Case {
+        std::vector<std::string> lines;
+        TColumnChoice choice;
+        const char* said;
+    };
+    const Case cases[] = {
+        {{"工號,姓名", "1,王"}, TColumnChoice{0, "卡號"}, "清單的表頭沒有「卡號」這一欄;它的欄位是 「工號」、「姓名」"},
+        {{"0012345678", "0001234567"}, TColumnChoice{2, ""}, "清單沒有第 2 欄;它最多只有 1 欄"},
+    };
+    for (const Case& c : cases) {
+        try {
+            ReadLines(Lines(c.lines), 0, true, nullptr, c.choice);
+            ADD_FAILURE() << "no error for " << c.said;
+        } catch (const TColumnNotFound& error) {
+            EXPECT_STREQ(error.what(), c.said);
+        }
     }
 }
 
