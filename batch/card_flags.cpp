@@ -57,7 +57,11 @@ public:
             m_halves.Claim(low32, index);
             break;
         case TCardForm::FacilityCard:
-            if (!severalCards(m_low24, low24)) repeats(m_known24, low24);
+            if (m_low24.DistinctCount(low24) > 0 && CardsOf24(batch, low24).size() > 1) {
+                batch.MarkMatchesSeveral(index);
+            } else {
+                repeats(m_known24, low24);
+            }
             m_facilityCards.Claim(low24, index);
             break;
         }
@@ -139,15 +143,32 @@ public:
     std::vector<std::size_t> SeveralMatches(const TBatch& batch, std::size_t row) const override
     {
         const TCardReading& card = batch.Rows()[row].Reading;
-        std::vector<std::size_t> rows = card.Form == TCardForm::FacilityCard
-                                            ? m_low24.DistinctRows(Low32(card) & 0xFFFFFF)
-                                            : m_low32.DistinctRows(Low32(card));
+        std::vector<std::size_t> rows = card.Form == TCardForm::FacilityCard ? CardsOf24(batch, Low32(card) & 0xFFFFFF)
+                                                                              : m_low32.DistinctRows(Low32(card));
         rows.erase(std::remove_if(rows.begin(), rows.end(), [row](std::size_t other) { return other >= row; }),
                    rows.end());
         return rows;
     }
 
 private:
+    // The different cards before that a form of 24 bits matches, a row
+    // each: cards alike in their low 32 bits are one in the low 24 bits'
+    // groups, yet several cards.
+    std::vector<std::size_t> CardsOf24(const TBatch& batch, std::uint32_t low24) const
+    {
+        std::vector<std::size_t> rows;
+        for (const std::size_t row : m_low24.DistinctRows(low24)) {
+            const std::vector<std::size_t> whole = m_low32.DistinctRows(Low32(batch.Rows()[row].Reading));
+            if (whole.size() > 1) {
+                rows.insert(rows.end(), whole.begin(), whole.end());
+            } else {
+                rows.push_back(row);
+            }
+        }
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    }
+
     struct TNeeded {
         std::size_t Cards = 0, Whole = 0, Halves = 0, FacilityCards = 0, Known32 = 0;
     };

@@ -357,7 +357,7 @@ TEST(BatchFlags, AReducedFormMatchingSeveralCardsNamesThemAllAndRepeatsNone)
         EXPECT_TRUE(b.Line(line).MatchesSeveral);
         EXPECT_EQ(b.Line(line).RepeatOf, std::nullopt);
     }
-    EXPECT_EQ(FlagsText(b.batch, b.Index(4), {}), "符合多張卡 第1行、第2行 (就此寫法所知,不算重覆)");
+    EXPECT_EQ(FlagsText(b.batch, b.Index(4), {}), "符合多張卡 第1行、第2行、第3行 (就此寫法所知,不算重覆)");
     EXPECT_EQ(FlagsText(b.batch, b.Index(5), {}),
               "符合多張卡 第2行、第3行 (就此寫法所知,不算重覆); 衝突 第1行 (SOCA八碼、卡威門禁機、反碼8D1、W26場碼、W26卡號、W26韋根框)");
     EXPECT_EQ(b.batch.Counts().SeveralMatches, 3u);
@@ -370,6 +370,11 @@ TEST(BatchFlags, AReducedFormMatchingSeveralCardsNamesThemAllAndRepeatsNone)
     EXPECT_FALSE(one.Line(2).MatchesSeveral);
     EXPECT_EQ(one.Line(3).RepeatOf, std::nullopt);
     EXPECT_EQ(one.LineOf(one.Line(4).RepeatOf), 1u);
+
+    // Two cards alike in their low 32 bits are two cards to a form of 24.
+    const BatchOf two({"1234567890", "0A499602D2", "150,00722"}, false);
+    EXPECT_TRUE(two.Line(3).MatchesSeveral);
+    EXPECT_EQ(FlagsText(two.batch, two.Index(3), {}), "符合多張卡 第1行、第2行 (就此寫法所知,不算重覆)");
 }
 
 TEST(BatchFlags, TheRowsToLookAtAreEveryFlaggedOrUnconvertedRowInOrder)
