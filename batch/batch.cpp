@@ -95,7 +95,8 @@ std::string FieldAt(const std::vector<std::string>& fields, std::size_t column)
 }
 
 // A table none of whose columns its header names the card's: the only
-// column of cards, or none known among several.
+// column of cards, or none known among several. A comma-separated table
+// whose cards are in its first column is read by whole lines.
 void FindCardColumn(const std::vector<std::string_view>& lines, std::size_t first, bool mayHaveHeader,
                     TListLayout& layout, TReadLines& read)
 {
@@ -103,7 +104,7 @@ void FindCardColumn(const std::vector<std::string_view>& lines, std::size_t firs
     if (below.empty()) below.push_back(lines[first]);
     if (!IsTable(below, layout.Separator)) return;
     std::vector<std::size_t> columns = CardLikeColumns(below, layout.Separator);
-    if (columns.empty() || columns == std::vector<std::size_t>{1}) return;
+    if (columns.empty() || (columns == std::vector<std::size_t>{1} && layout.Separator == ',')) return;
     const std::vector<std::string> header = TableFields(lines[first], layout.Separator);
     const bool isHeader = mayHaveHeader && std::none_of(columns.begin(), columns.end(), [&](std::size_t column) {
                               return ReadCardField(FieldAt(header, column - 1)).Status != TReadStatus::NotANumber;
@@ -112,7 +113,7 @@ void FindCardColumn(const std::vector<std::string_view>& lines, std::size_t firs
     if (!isHeader && below.front().data() != lines[first].data()) {
         below.insert(below.begin(), lines[first]);
         columns = CardLikeColumns(below, layout.Separator);
-        if (columns.empty() || columns == std::vector<std::size_t>{1}) return;
+        if (columns.empty() || (columns == std::vector<std::size_t>{1} && layout.Separator == ',')) return;
     }
     if (isHeader) {
         layout.HeaderLine = first;
@@ -230,9 +231,11 @@ TListLayout LayoutOf(const std::vector<std::string_view>& lines, bool mayHaveHea
             }
         }
     }
-    // Cards in the first field are read from the whole line as ever, where
-    // a printed "077,30211" is one card and not two fields.
-    if (found == 0 && !column && !layout.Hex && !layout.FacilityColumn && firstLine == firstFilled) {
+    // Cards in the first field of a comma-separated table are read from the
+    // whole line as ever, where a printed "077,30211" is one card and not
+    // two fields; apart by semicolons or tabs, the field is the card's.
+    if (found == 0 && !column && !layout.Hex && !layout.FacilityColumn && firstLine == firstFilled &&
+        layout.Separator == ',') {
         return layout;
     }
     layout.Way = TReading::Column;

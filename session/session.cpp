@@ -377,7 +377,7 @@ void TSession::EndLanding(TLoad& load)
         if (const auto& facility = load.Lines.FacilityColumn) {
             note += tr(",場碼取自%1").arg(FromUtf8(ColumnsText({*facility})));
         }
-        note += tr(",表頭未轉換");
+        if (load.Lines.Header) note += tr(",表頭未轉換");
     }
     if (!load.Lines.CandidateColumns.empty()) {
         note = tr("卡號欄不明:%1都可能是卡號,未轉換;請用「依卡號欄開啟…」選擇")

@@ -146,6 +146,11 @@ INSTANTIATE_TEST_SUITE_P(
         // there), and by name.
         CardColumnCase{{"1001\t0012345678", "1002\t0012345679"}, TColumnChoice{2, ""}, 2, {12345678, 12345679}},
         CardColumnCase{{"id,badge", "1,7", "2,8"}, TColumnChoice{0, "badge"}, 2, {7, 8}},
+        // The card first, apart by semicolons or tabs: the field, a printed
+        // form with its comma too.
+        CardColumnCase{{"Card No;Name", "077,30211;王", "0012345678;李"}, std::nullopt, 1, {77 << 16 | 30211, 12345678}},
+        CardColumnCase{{"077,30211;李四", "1,234,567,890;王"}, std::nullopt, 1, {77 << 16 | 30211, 1234567890}},
+        CardColumnCase{{"0012345678\t王", "0012345679\t李"}, std::nullopt, 1, {12345678, 12345679}},
         // The card first: the whole line, as ever.
         CardColumnCase{{"CardNumber,Name", "077,30211", "1,Amy"}, std::nullopt, std::nullopt, {77 << 16 | 30211, 1}},
         // No column named: the only column of cards, with its header or without.
