@@ -262,6 +262,10 @@ TCardReading ReadColumn(std::string_view line, const TListLayout& layout)
     for (std::size_t i = layout.HeaderFields; layout.HeaderFields > 0 && i < fields.size(); ++i) {
         if (!Trimmed(fields[i]).empty()) return MoreFieldsThanTheHeader();
     }
+    // A row of totals under the cards ("合計,2"): its count is no card.
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i != layout.Column && NamesATotal(fields[i])) return TotalRowReading();
+    }
     const std::string card = FieldAt(fields, layout.Column);
     if (const auto& own = layout.OwnExport; own && card.empty()) {
         for (const auto printed : {own->Halves, own->FacilityCard}) {

@@ -142,6 +142,7 @@ std::string NoteText(const TCardReading& reading)
     }
     case TReadingNote::HexOrDecimal:
     case TReadingNote::HalvesOrReversed: return AmbiguityText(reading);
+    case TReadingNote::TotalRow: return OperatorText("batch", "合計列,不是卡號");
     case TReadingNote::MoreFieldsThanTheHeader:
         return OperatorText("batch", "這一列的欄位比表頭多,對不上表頭,卡號欄不確定 (卡號含逗號時請加引號)");
     case TReadingNote::UnknownForm:

@@ -304,6 +304,13 @@ TCardReading MoreFieldsThanTheHeader()
     return reading;
 }
 
+TCardReading TotalRowReading()
+{
+    TCardReading reading;
+    reading.Note = TReadingNote::TotalRow;
+    return reading;
+}
+
 TCardReading ReadHexField(std::string_view field)
 {
     const std::string_view text = CardTextOfField(field);
@@ -425,6 +432,15 @@ bool NamesTheFacilityColumn(std::string_view field)
     static constexpr std::string_view Names[] = {
         "場碼", "场码", "場號", "场号", "區碼", "区码", "設施碼", "设施码",
         "fc", "facility", "facilitycode", "facilityno", "sitecode", "site",
+    };
+    return HeaderNames(field, Names);
+}
+
+bool NamesATotal(std::string_view field)
+{
+    static constexpr std::string_view Names[] = {
+        "合計", "總計", "小計", "共計", "總數", "合计", "总计", "小计", "共计", "总数",
+        "total", "totals", "subtotal", "grandtotal", "sum",
     };
     return HeaderNames(field, Names);
 }

@@ -31,6 +31,7 @@ enum class TReadingNote : std::uint8_t {
     HexOrDecimal,  // "12345678" among UIDs of 8 hex digits: ambiguous, decimal or hex
     MoreFieldsThanTheHeader, // a table's row whose fields do not line up with its header's
     HalvesOrReversed, // "00623,27706": a reader's halves (4H+4H) or 飛麒's reversed ones: ambiguous
+    TotalRow,      // a table's row of totals (合計, Total) under its cards
 };
 
 // Laid out largest first: a row of a big list holds one.
@@ -86,6 +87,10 @@ TCardReading ReadCardField(std::string_view field);
 TCardReading ReadFacilityAndNumber(std::string_view facility, std::string_view number);
 // A table's row with more fields than its header: not read.
 TCardReading MoreFieldsThanTheHeader();
+// A table's row of totals, "合計,2" under its cards: no card's.
+TCardReading TotalRowReading();
+// Whether a field says its row is a total: 合計, 總計, 小計, Total, Sum.
+bool NamesATotal(std::string_view field);
 // A field of a column of cards in hex: its digits are hex, letter or none.
 TCardReading ReadHexField(std::string_view field);
 // The text ReadCardLine reads a card from when the line is no printed form:

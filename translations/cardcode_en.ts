@@ -546,6 +546,10 @@
         <source>有歧義:讀卡機的兩段5碼 (4H+4H,卡號低32位元 %1,寫成 %2) 或飛麒兩段5碼 (卡號低32位元 %3,寫成 %4)</source>
         <translation>Ambiguous: a reader&apos;s halves (4H+4H, low 32 bits of the card %1, written %2) or Feiqi reversed halves (low 32 bits of the card %3, written %4)</translation>
     </message>
+    <message>
+        <source>合計列,不是卡號</source>
+        <translation>A row of totals, not a card</translation>
+    </message>
 </context>
 <context>
     <name>cardcode::TBatchTableModel</name>

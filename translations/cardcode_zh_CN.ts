@@ -546,6 +546,10 @@
         <source>有歧義:讀卡機的兩段5碼 (4H+4H,卡號低32位元 %1,寫成 %2) 或飛麒兩段5碼 (卡號低32位元 %3,寫成 %4)</source>
         <translation>有歧义:读卡器的两段5码 (4H+4H,卡号低32位 %1,写成 %2) 或飞麒两段5码 (卡号低32位 %3,写成 %4)</translation>
     </message>
+    <message>
+        <source>合計列,不是卡號</source>
+        <translation>合计行,不是卡号</translation>
+    </message>
 </context>
 <context>
     <name>cardcode::TBatchTableModel</name>

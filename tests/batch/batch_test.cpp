@@ -185,6 +185,9 @@ INSTANTIATE_TEST_SUITE_P(
         CardColumnCase{{"場碼,卡號", "077,0005076483", ",45678"}, std::nullopt, 2, {5076483, 45678}},
         // The only column of numbers, named as something else.
         CardColumnCase{{"姓名,電話", "王小明,0912345678"}, std::nullopt, std::nullopt, {-1}, {2}},
+        // A row of totals under the cards is no card's.
+        CardColumnCase{{"Name,Card No", "A,0012345678", "Total,1"}, std::nullopt, 2, {12345678, -1}},
+        CardColumnCase{{"王,0012345678", "李,0012345679", "合計:,2"}, std::nullopt, 2, {12345678, 12345679, -1}},
         // A row with more fields than the header: which is the card's is not
         // known; an empty field at the end (Excel's) is none.
         CardColumnCase{{"Name,Card", "A,1,234,567,890", "B,0012345678,", "C,\"1,234,567,890\""}, std::nullopt, 2,
