@@ -143,6 +143,11 @@ std::string NoteText(const TCardReading& reading)
     case TReadingNote::HexOrDecimal:
     case TReadingNote::HalvesOrReversed: return AmbiguityText(reading);
     case TReadingNote::TotalRow: return OperatorText("batch", "合計列,不是卡號");
+    case TReadingNote::NoFacility:
+        return Filled(OperatorText("batch", "場碼欄是空的:%1 只是W26卡號,不知場碼,未轉換"), {std::to_string(reading.Value)});
+    case TReadingNote::FacilityMismatch:
+        return Filled(OperatorText("batch", "場碼欄的 %1 與這張卡的場碼 %2 不合,未轉換"),
+                      {std::to_string(reading.FacilityCardValue), std::to_string(reading.Value >> 16 & 0xFF)});
     case TReadingNote::MoreFieldsThanTheHeader:
         return OperatorText("batch", "這一列的欄位比表頭多,對不上表頭,卡號欄不確定 (卡號含逗號時請加引號)");
     case TReadingNote::UnknownForm:

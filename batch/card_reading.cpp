@@ -288,13 +288,26 @@ TCardReading ReadFacilityAndNumber(std::string_view facility, std::string_view n
 {
     const std::string_view site = CardTextOfField(facility);
     const std::string_view card = CardTextOfField(number);
-    if (site.empty()) return FieldReading(card);
+    const auto cardNumber = Digits(card, 1, 9);
+    if (site.empty()) {
+        if (!cardNumber || *cardNumber > HalfLimit) return FieldReading(card);
+        TCardReading reading;
+        reading.Note = TReadingNote::NoFacility;
+        reading.Value = *cardNumber;
+        return reading;
+    }
     const auto code = Digits(site, 1, 9);
     if (!code) return IsDigits(site) ? OutOfRange(TCardForm::FacilityCard, FacilityCardBits) : UnknownForm();
-    const auto cardNumber = Digits(card, 1, 9);
-    // A whole card beside its facility code is the card.
-    if (!cardNumber || *cardNumber > HalfLimit) return FieldReading(card);
-    return Pair(*code, *cardNumber, FacilityLimit, TCardForm::FacilityCard, FacilityCardBits);
+    if (cardNumber && *cardNumber <= HalfLimit) {
+        return Pair(*code, *cardNumber, FacilityLimit, TCardForm::FacilityCard, FacilityCardBits);
+    }
+    TCardReading reading = FieldReading(card);
+    if (reading.Status == TReadStatus::Converted && (reading.Value >> 16 & FacilityLimit) != *code) {
+        reading.Status = TReadStatus::NotANumber;
+        reading.Note = TReadingNote::FacilityMismatch;
+        reading.FacilityCardValue = *code;
+    }
+    return reading;
 }
 
 TCardReading MoreFieldsThanTheHeader()

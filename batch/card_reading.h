@@ -32,6 +32,8 @@ enum class TReadingNote : std::uint8_t {
     MoreFieldsThanTheHeader, // a table's row whose fields do not line up with its header's
     HalvesOrReversed, // "00623,27706": a reader's halves (4H+4H) or 飛麒's reversed ones: ambiguous
     TotalRow,      // a table's row of totals (合計, Total) under its cards
+    NoFacility,    // a W26 card number with its facility code's field empty: Value the number
+    FacilityMismatch, // a card whose facility code is not its field's: Value the card's, FacilityCardValue the field's
 };
 
 // Laid out largest first: a row of a big list holds one.
@@ -83,7 +85,9 @@ char TableSeparator(std::string_view header);
 TCardReading ReadCardField(std::string_view field);
 // A facility code and a card number in fields of their own, as W26
 // controllers' software lists them: the low 24 bits; a card number too
-// large for W26 is the whole card, its facility code in it.
+// large for W26, or a printed one, is the card, its facility code in it,
+// which the field's must be. A W26 card number without its facility code
+// is not read.
 TCardReading ReadFacilityAndNumber(std::string_view facility, std::string_view number);
 // A table's row with more fields than its header: not read.
 TCardReading MoreFieldsThanTheHeader();

@@ -550,6 +550,14 @@
         <source>合計列,不是卡號</source>
         <translation>A row of totals, not a card</translation>
     </message>
+    <message>
+        <source>場碼欄是空的:%1 只是W26卡號,不知場碼,未轉換</source>
+        <translation>The facility code field is empty: %1 is only a W26 card number, its facility code unknown; not converted</translation>
+    </message>
+    <message>
+        <source>場碼欄的 %1 與這張卡的場碼 %2 不合,未轉換</source>
+        <translation>The facility code field&apos;s %1 is not this card&apos;s facility code %2; not converted</translation>
+    </message>
 </context>
 <context>
     <name>cardcode::TBatchTableModel</name>

@@ -550,6 +550,14 @@
         <source>合計列,不是卡號</source>
         <translation>合计行,不是卡号</translation>
     </message>
+    <message>
+        <source>場碼欄是空的:%1 只是W26卡號,不知場碼,未轉換</source>
+        <translation>场码列是空的:%1 只是W26卡号,不知场码,未转换</translation>
+    </message>
+    <message>
+        <source>場碼欄的 %1 與這張卡的場碼 %2 不合,未轉換</source>
+        <translation>场码列的 %1 与这张卡的场码 %2 不符,未转换</translation>
+    </message>
 </context>
 <context>
     <name>cardcode::TBatchTableModel</name>

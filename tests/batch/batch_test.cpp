@@ -182,7 +182,10 @@ INSTANTIATE_TEST_SUITE_P(
         // two tell; a whole card beside it is the card.
         CardColumnCase{{"FC,Card No", "123,45678", "123,", "256,1"}, std::nullopt, 2, {123 << 16 | 45678, -1, -1}},
         CardColumnCase{{"Name,Facility Code,Card Number", "Wang,77,30211"}, std::nullopt, 3, {77 << 16 | 30211}},
-        CardColumnCase{{"場碼,卡號", "077,0005076483", ",45678"}, std::nullopt, 2, {5076483, 45678}},
+        // ... and says where the two do not agree, or the facility code is
+        // not there for a W26 card number.
+        CardColumnCase{{"場碼,卡號", "077,0005076483", ",45678", ",0005076483", "123,0005076483", "123,\"077,30211\""},
+                       std::nullopt, 2, {5076483, -1, 5076483, -1, -1}},
         // The only column of numbers, named as something else.
         CardColumnCase{{"姓名,電話", "王小明,0912345678"}, std::nullopt, std::nullopt, {-1}, {2}},
         // A row of totals under the cards is no card's.
