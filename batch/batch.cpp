@@ -40,7 +40,7 @@ std::vector<std::size_t> CardColumnsOf(const std::vector<std::string>& header,
     if (choice && choice->Number > 0) return {choice->Number - 1};
     std::vector<std::size_t> named;
     for (std::size_t i = 0; i < header.size(); ++i) {
-        if (choice ? Trimmed(header[i]) == Trimmed(choice->Name) : NamesTheCardColumn(header[i])) named.push_back(i);
+        if (choice ? TitlesColumn(header[i], choice->Name) : NamesTheCardColumn(header[i])) named.push_back(i);
         if (choice && !named.empty()) return named;
     }
     if (!choice) return named;
@@ -149,7 +149,7 @@ std::size_t HeaderLineOf(const std::vector<std::string_view>& lines, std::size_t
         ++looked;
         const std::vector<std::string> fields = TableFields(lines[i], TableSeparator(lines[i]));
         const bool names = std::any_of(fields.begin(), fields.end(), [&](const std::string& field) {
-            return column ? Trimmed(field) == Trimmed(column->Name) : NamesTheCardColumn(field);
+            return column ? TitlesColumn(field, column->Name) : NamesTheCardColumn(field);
         });
         if (names && (fields.size() >= 2 || column)) return i;
     }

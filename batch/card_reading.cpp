@@ -417,7 +417,8 @@ bool NamesTheCardColumn(std::string_view field)
     static constexpr std::string_view Names[] = {
         "卡號", "卡片號碼", "卡片編號", "卡號(十進位)", "卡號(十進制)", "卡号", "卡片号码", "卡片编号",
         "門禁卡號", "感應卡號", "卡片卡號", "门禁卡号", "感应卡号", "卡片卡号",
-        "card", "cardno", "cardnumber", "cardnum", "cardid", "uid", "cardcode", "credential",
+        "卡號碼", "ic卡號", "em卡號", "id卡號", "韋根碼", "卡号码", "ic卡号", "em卡号", "id卡号", "韦根码",
+        "card", "cardno", "cardnumber", "cardnum", "cardid", "uid", "csn", "cardcode", "credential",
     };
     return HeaderNames(field, Names);
 }

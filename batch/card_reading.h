@@ -115,9 +115,9 @@ bool IsPrintedCard(std::string_view line);
 // Whether a header's field names the column of cards: 卡號, 卡片號碼, Card
 // No., CardNo, UID and the like, in any case, spaces and marks aside.
 bool NamesTheCardColumn(std::string_view field);
-// Whether it is this program's own title of a column, by the column's
-// English name, alone ("card hex", in English) or after the Chinese one
-// ("卡號16進位 (card hex)").
+// Whether it is a column's title by its name, in any case, spaces and
+// marks aside, alone ("card hex", as this program's English exports title
+// it) or in brackets after another ("卡號16進位 (card hex)").
 bool TitlesColumn(std::string_view field, std::string_view english);
 // Whether it says the cards are written in hex: 卡號(16進位), Card (Hex).
 bool SaysHex(std::string_view field);

@@ -85,6 +85,10 @@ int Convert(const TArguments& arguments)
             SayError(source + ": the card column is not known: columns " + columns +
                      " all hold numbers, so no line is converted; choose one with --column");
         }
+        if (read.Rows.empty() && read.Header) {
+            SayError(source + ": the list has its header and no card under it");
+            emptyInput = true;
+        }
         batch.Add(std::move(read.Rows));
         sourceNames.push_back(input.toStdString());
     }

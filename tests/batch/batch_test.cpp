@@ -146,6 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
         // there), and by name.
         CardColumnCase{{"1001\t0012345678", "1002\t0012345679"}, TColumnChoice{2, ""}, 2, {12345678, 12345679}},
         CardColumnCase{{"id,badge", "1,7", "2,8"}, TColumnChoice{0, "badge"}, 2, {7, 8}},
+        CardColumnCase{{"id,Badge No", "1,7"}, TColumnChoice{0, "badge no"}, 2, {7}},
+        CardColumnCase{{"工號,IC卡號", "1001,0012345678"}, std::nullopt, 2, {12345678}},
         // The card first, apart by semicolons or tabs: the field, a printed
         // form with its comma too.
         CardColumnCase{{"Card No;Name", "077,30211;王", "0012345678;李"}, std::nullopt, 1, {77 << 16 | 30211, 12345678}},

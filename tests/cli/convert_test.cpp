@@ -240,7 +240,7 @@ TEST_F(ConvertCommand, BadInputGivesRowsOrNothingButNeverACrash)
         int rows;
     };
     const Case cases[] = {
-        {"", 1, 0}, {"\n\n\r\n", 1, 0}, {"1\r2\r", 0, 2}, {"Card number\n", 1, 1},
+        {"", 1, 0}, {"\n\n\r\n", 1, 0}, {"Name,Card No\n,\n", 1, 0}, {"1\r2\r", 0, 2}, {"Card number\n", 1, 1},
         {binary, 2, 0}, {"42\n" + megabyteLine + "\n", 1, 2},
     };
     for (const Case& c : cases) {
