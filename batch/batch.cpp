@@ -75,6 +75,7 @@ struct TListLayout {
     };
     std::optional<TOwnExport> OwnExport;
     std::optional<std::size_t> HeaderLine;
+    std::size_t HeaderEnd = 0; // its last line, where a quoted name holds a line break
 };
 
 // The lines below a possible header that tell a table's columns: enough to
@@ -87,6 +88,53 @@ std::vector<std::string_view> LinesBelow(const std::vector<std::string_view>& li
         if (!IsBlankLine(lines[i])) below.push_back(lines[i]);
     }
     return below;
+}
+
+// Whether a quoted field is open at the line's end, a quote opening one only
+// where a field starts, as RFC 4180 has it; `open`: one was open as the
+// line began.
+bool EndsInQuotes(std::string_view line, char separator, bool open)
+{
+    bool fieldStarts = !open;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (open) {
+            if (c != '"') continue;
+            if (i + 1 < line.size() && line[i + 1] == '"') {
+                ++i;
+            } else {
+                open = false;
+            }
+        } else if (c == separator) {
+            fieldStarts = true;
+        } else {
+            open = c == '"' && fieldStarts;
+            fieldStarts = false;
+        }
+    }
+    return open;
+}
+
+// The last line of a table's record: a quoted field holds line breaks (a
+// note typed with Alt+Enter in Excel) and runs on until it closes; one
+// never closed, within a few dozen lines, is its line's own.
+std::size_t RecordEnd(const std::vector<std::string_view>& lines, std::size_t first, char separator)
+{
+    constexpr std::size_t MostLines = 50;
+    bool open = false;
+    for (std::size_t i = first; i < lines.size() && i < first + MostLines; ++i) {
+        open = EndsInQuotes(lines[i], separator, open);
+        if (!open) return i;
+    }
+    return first;
+}
+
+// A record's lines joined as they were, line breaks kept.
+std::string RecordText(const std::vector<std::string_view>& lines, std::size_t first, std::size_t end)
+{
+    std::string text(lines[first]);
+    for (std::size_t part = first + 1; part <= end; ++part) (text += '\n') += lines[part];
+    return text;
 }
 
 std::string FieldAt(const std::vector<std::string>& fields, std::size_t column)
@@ -136,24 +184,35 @@ void FindCardColumn(const std::vector<std::string_view>& lines, std::size_t firs
     }
 }
 
-// The line of a header naming the card's column: the first line, or one a
-// few lines down under a title ("門禁卡片清單 2026-12-01") or a blank.
-std::size_t HeaderLineOf(const std::vector<std::string_view>& lines, std::size_t first,
-                         const std::optional<TColumnChoice>& column)
+// The lines of a header naming the card's column: the first line, or a
+// record a few lines down under a title ("門禁卡片清單 2026-12-01") or a
+// blank; a quoted name of its may hold a line break, as a data field may.
+struct THeaderLines {
+    std::size_t First = 0;
+    std::size_t End = 0;
+};
+
+THeaderLines HeaderLinesOf(const std::vector<std::string_view>& lines, std::size_t first,
+                           const std::optional<TColumnChoice>& column)
 {
     constexpr std::size_t LooksAt = 10;
-    if (column && column->Number > 0) return first;
+    const auto record = [&](std::size_t line) {
+        return THeaderLines{line, RecordEnd(lines, line, TableSeparator(lines[line]))};
+    };
+    if (column && column->Number > 0) return {first, first};
     std::size_t looked = 0;
     for (std::size_t i = first; i < lines.size() && looked < LooksAt; ++i) {
         if (IsBlankLine(lines[i])) continue;
         ++looked;
-        const std::vector<std::string> fields = TableFields(lines[i], TableSeparator(lines[i]));
+        const THeaderLines header = record(i);
+        const std::string text = RecordText(lines, header.First, header.End);
+        const std::vector<std::string> fields = TableFields(text, TableSeparator(text));
         const bool names = std::any_of(fields.begin(), fields.end(), [&](const std::string& field) {
             return column ? TitlesColumn(field, column->Name) : NamesTheCardColumn(field);
         });
-        if (names && (fields.size() >= 2 || column)) return i;
+        if (names && (fields.size() >= 2 || column)) return header;
     }
-    return first;
+    return {first, first};
 }
 
 // This program's own export, with its columns of the card in hex, of the
@@ -197,10 +256,14 @@ TListLayout LayoutOf(const std::vector<std::string_view>& lines, bool mayHaveHea
     const auto first = std::find_if(lines.begin(), lines.end(), [](std::string_view line) { return !IsBlankLine(line); });
     if (first == lines.end()) return layout;
     const auto firstFilled = static_cast<std::size_t>(first - lines.begin());
-    const std::size_t firstLine = mayHaveHeader ? HeaderLineOf(lines, firstFilled, column) : firstFilled;
-    layout.Separator = TableSeparator(lines[firstLine]);
+    const THeaderLines headerLines =
+        mayHaveHeader ? HeaderLinesOf(lines, firstFilled, column) : THeaderLines{firstFilled, firstFilled};
+    const std::size_t firstLine = headerLines.First;
+    const std::string headerText = RecordText(lines, headerLines.First, headerLines.End);
+    layout.Separator = TableSeparator(headerText);
+    layout.HeaderEnd = headerLines.End;
     CheckColumnNumber(lines, firstLine, layout.Separator, column);
-    const std::vector<std::string> header = TableFields(lines[firstLine], layout.Separator);
+    const std::vector<std::string> header = TableFields(headerText, layout.Separator);
     const bool mayName = mayHaveHeader && (header.size() >= 2 || column);
     const std::vector<std::size_t> named = mayName ? CardColumnsOf(header, column) : std::vector<std::size_t>();
     if (named.empty()) {
@@ -212,7 +275,7 @@ TListLayout LayoutOf(const std::vector<std::string_view>& lines, bool mayHaveHea
         // chooses.
         layout.Way = TReading::NoColumn;
         layout.HeaderLine = firstLine;
-        read.Header = std::string(lines[firstLine]);
+        read.Header = headerText;
         read.HeaderLine = firstLine + 1;
         for (const std::size_t i : named) read.CandidateColumns.push_back({i + 1, FieldAt(header, i)});
         return layout;
@@ -247,7 +310,7 @@ TListLayout LayoutOf(const std::vector<std::string_view>& lines, bool mayHaveHea
     if (isHeader) {
         layout.HeaderLine = firstLine;
         layout.HeaderFields = header.size();
-        read.Header = std::string(lines[firstLine]);
+        read.Header = headerText;
         read.HeaderLine = firstLine + 1;
         read.CardColumnName = FieldAt(header, found);
     }
@@ -326,45 +389,6 @@ void MarkHexOrDecimal(std::vector<TBatchRow>& rows, const TListLayout& layout)
     }
 }
 
-// Whether a quoted field is open at the line's end, a quote opening one only
-// where a field starts, as RFC 4180 has it; `open`: one was open as the
-// line began.
-bool EndsInQuotes(std::string_view line, char separator, bool open)
-{
-    bool fieldStarts = !open;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (open) {
-            if (c != '"') continue;
-            if (i + 1 < line.size() && line[i + 1] == '"') {
-                ++i;
-            } else {
-                open = false;
-            }
-        } else if (c == separator) {
-            fieldStarts = true;
-        } else {
-            open = c == '"' && fieldStarts;
-            fieldStarts = false;
-        }
-    }
-    return open;
-}
-
-// The last line of a table's record: a quoted field holds line breaks (a
-// note typed with Alt+Enter in Excel) and runs on until it closes; one
-// never closed, within a few dozen lines, is its line's own.
-std::size_t RecordEnd(const std::vector<std::string_view>& lines, std::size_t first, char separator)
-{
-    constexpr std::size_t MostLines = 50;
-    bool open = false;
-    for (std::size_t i = first; i < lines.size() && i < first + MostLines; ++i) {
-        open = EndsInQuotes(lines[i], separator, open);
-        if (!open) return i;
-    }
-    return first;
-}
-
 } // namespace
 
 TReadLines ReadLines(const std::vector<std::string_view>& lines, std::size_t source, bool mayHaveHeader,
@@ -376,7 +400,9 @@ TReadLines ReadLines(const std::vector<std::string_view>& lines, std::size_t sou
     read.Rows.reserve(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (linesRead && i % ProgressStep == 0) linesRead->store(i, std::memory_order_relaxed);
-        if (IsBlankLine(lines[i]) || i == layout.HeaderLine) continue;
+        if (IsBlankLine(lines[i]) || (layout.HeaderLine && i >= *layout.HeaderLine && i <= std::max(*layout.HeaderLine, layout.HeaderEnd))) {
+            continue;
+        }
         TBatchRow row;
         row.Source = static_cast<std::uint32_t>(source);
         row.Line = static_cast<std::uint32_t>(i + 1);
@@ -385,8 +411,7 @@ TReadLines ReadLines(const std::vector<std::string_view>& lines, std::size_t sou
         if (layout.Way != TReading::Lines && (!layout.HeaderLine || i > *layout.HeaderLine)) {
             const std::size_t end = RecordEnd(lines, i, layout.Separator);
             if (end > i) {
-                record = lines[i];
-                for (std::size_t part = i + 1; part <= end; ++part) (record += '\n') += lines[part];
+                record = RecordText(lines, i, end);
                 i = end;
             }
         }

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include <algorithm>
 #include <cstdio>
 #include <new>
 #include <optional>
@@ -66,7 +67,9 @@ int Convert(const TArguments& arguments)
         // Left out of the table, so named here: it may be a mistyped card.
         if (read.Header) {
             const std::string line = read.HeaderLine > 1 ? "line " + std::to_string(read.HeaderLine) : "the first line";
-            SayError(source + ": " + line + ", \"" + *read.Header + "\", is read as the list's header and not converted");
+            std::string header = *read.Header;
+            std::replace(header.begin(), header.end(), '\n', ' ');
+            SayError(source + ": " + line + ", \"" + header + "\", is read as the list's header and not converted");
         }
         if (read.CardColumn) {
             SayError(source + ": the cards are read from column " + std::to_string(*read.CardColumn) +

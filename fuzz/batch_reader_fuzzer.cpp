@@ -44,7 +44,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         Require(input == joined);
     }
-    Require(read.Rows.size() + runOn + (read.Header ? 1 : 0) == nonEmpty);
+    // A header may run on over lines too.
+    std::size_t headerLines = 0;
+    if (read.Header) {
+        for (std::size_t line = read.HeaderLine - 1, end = line + static_cast<std::size_t>(std::count(read.Header->begin(), read.Header->end(), '\n'));
+             line <= end; ++line) {
+            headerLines += cardcode::IsBlankLine(lines.at(line)) ? 0 : 1;
+        }
+    }
+    Require(read.Rows.size() + runOn + headerLines == nonEmpty);
 
     // Half the rows as one list, the rest as scans one by one.
     cardcode::TBatch batch;

@@ -367,8 +367,10 @@ void TSession::EndLanding(TLoad& load)
 {
     QString note;
     if (load.Lines.Header) {
-        note = load.Lines.HeaderLine > 1 ? tr("第 %1 行「%2」是表頭,未轉換").arg(load.Lines.HeaderLine).arg(FromUtf8(*load.Lines.Header))
-                                         : tr("第一行「%1」是表頭,未轉換").arg(FromUtf8(*load.Lines.Header));
+        // A name of the header may hold a line break; the status is one line.
+        const QString header = FromUtf8(*load.Lines.Header).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        note = load.Lines.HeaderLine > 1 ? tr("第 %1 行「%2」是表頭,未轉換").arg(load.Lines.HeaderLine).arg(header)
+                                         : tr("第一行「%1」是表頭,未轉換").arg(header);
     }
     if (load.Lines.CardColumn) {
         note = tr("卡號取自第 %1 欄").arg(*load.Lines.CardColumn);

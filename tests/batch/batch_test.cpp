@@ -175,6 +175,9 @@ INSTANTIATE_TEST_SUITE_P(
         CardColumnCase{{"門禁卡片清單 2026-12-01", "序號,姓名,卡號", "1,王小明,0012345678", "2,李四,0001234567"},
                        std::nullopt, 3, {-1, 12345678, 1234567}},
         CardColumnCase{{"卡片清單", "卡號,工號", "0012345678,1001"}, std::nullopt, 1, {-1, 12345678}},
+        // A name in the header holding a line break, as a field may.
+        CardColumnCase{{"工號,\"備註", "(選填)\",卡號", "1001,x,0012345678", "1002,y,0012345679"}, std::nullopt, 3,
+                       {12345678, 12345679}},
         // Two columns named the card's: the operator chooses.
         CardColumnCase{{"Card No,Name,UID", "0012345678,王小明,04A3C6CA"}, std::nullopt, std::nullopt, {-1}, {1, 3}},
         // A header that says hex: digits alone are hex digits.
