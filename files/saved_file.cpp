@@ -31,7 +31,9 @@ namespace {
 // ("Unknown error"). A disk without room for the file is the common reason,
 // and the one the operator can mend; the free space tells it, as the
 // unfinished file is gone by then. A read-only disk or folder has no room
-// to offer either, and is said as what it is.
+// to offer either, and is said as what it is; so has a file system of the
+// kernel's (/proc, /sys), which holds no bytes at all, and its reason is
+// the system's.
 TFileError SaveFailure(const QString& path, qint64 size, const QString& reason)
 {
     const QFileInfo folder(QFileInfo(path).absolutePath());
@@ -39,7 +41,7 @@ TFileError SaveFailure(const QString& path, qint64 size, const QString& reason)
     if ((disk.isValid() && disk.isReadOnly()) || (folder.isDir() && !folder.isWritable())) {
         return TFileError(path, QCoreApplication::translate("cardcode::TSavedFile", "這個位置是唯讀的,無法寫入 (%1)").arg(reason));
     }
-    if (disk.isValid() && disk.bytesAvailable() < size + disk.blockSize()) {
+    if (disk.isValid() && disk.bytesTotal() > 0 && disk.bytesAvailable() < size + disk.blockSize()) {
         return TFileError(path, QString::fromUtf8(DiskFullReason.data(), static_cast<int>(DiskFullReason.size())));
     }
     return TFileError(path, reason);

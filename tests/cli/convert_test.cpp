@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -175,6 +176,20 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageCase{{"--format=xlsx"}, "xlsx needs --output"},
                     UsageCase{{"no-such-file.txt"}, "cannot read 'no-such-file.txt'"},
                     UsageCase{{"--output", "/no-such-folder/x.tsv"}, "cannot write '/no-such-folder/x.tsv'"}));
+
+// A place no file can be written in that is not full says the system's
+// reason, not a full disk.
+TEST_F(ConvertCommand, AWriteRefusedForAnotherReasonThanRoomSaysThatReason)
+{
+    if (!QFileInfo(QStringLiteral("/proc/self")).exists()) GTEST_SKIP() << "no /proc here";
+    for (const char* format : {"csv", "xlsx"}) {
+        const QString output = QStringLiteral("/proc/cards.") + QString::fromLatin1(format);
+        const TRun run = Convert({QStringLiteral("--format"), QString::fromLatin1(format), QStringLiteral("--output"), output}, "1\n");
+        EXPECT_EQ(run.ExitCode, 2) << format;
+        EXPECT_TRUE(run.Errors.contains("cannot write '" + output.toUtf8() + "'")) << run.Errors.toStdString();
+        EXPECT_FALSE(run.Errors.contains("disk full")) << run.Errors.toStdString();
+    }
+}
 
 TEST_F(ConvertCommand, ReadsFilesInOrderFlaggingAcrossThemWithStandardInputAsDash)
 {
