@@ -43,9 +43,21 @@ void AppendCsvField(std::string& out, const std::string& cell)
     out += '"';
 }
 
+// A line of fields on a terminal: a control character of a line read in
+// (an escape sequence among them) would be run by the terminal, and shows
+// as U+FFFD instead.
 void AppendTsvField(std::string& out, const std::string& cell)
 {
-    for (const char c : cell) out += c == '\t' || c == '\r' || c == '\n' ? ' ' : c;
+    for (const char c : cell) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\t' || c == '\r' || c == '\n') {
+            out += ' ';
+        } else if (byte < 0x20 || byte == 0x7F) {
+            out += "\xEF\xBF\xBD";
+        } else {
+            out += c;
+        }
+    }
 }
 
 // What a piece holds before it is handed on.

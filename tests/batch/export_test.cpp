@@ -43,11 +43,13 @@ TEST_F(ExportedBatch, CsvHasAByteOrderMarkBilingualHeadersQuotingAndCrlf)
                    "\"\"\"a,\"\"\"\"b\"\"\",\r\n");
 }
 
-TEST_F(ExportedBatch, TsvKeepsEachRowOnOneLine)
+// Each row on one line, and no control character a terminal would run (an
+// escape sequence read in with a line).
+TEST_F(ExportedBatch, TsvKeepsEachRowOnOneLineAndRunsNothingOnATerminal)
 {
-    Read("00722\tAmy\tx");
+    Read("00722\tAmy\tx\n42 \x1B]0;title\x07");
     EXPECT_EQ(TsvText(Table({TBatchColumn::Of(TRowColumn::Input), TBatchColumn::Format(1)}), false),
-              "00722 Amy x\t0000000722\n");
+              "00722 Amy x\t0000000722\n42 \uFFFD]0;title\uFFFD\t\n");
 }
 
 TEST_F(ExportedBatch, JsonIsOneArrayOfRowsAProgramCanRead)
