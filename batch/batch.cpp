@@ -76,6 +76,9 @@ struct TListLayout {
     std::optional<TOwnExport> OwnExport;
     std::optional<std::size_t> HeaderLine;
     std::size_t HeaderEnd = 0; // its last line, where a quoted name holds a line break
+    // A table's records, which a quoted field's line break runs on over
+    // lines; a list's lines are each its own.
+    bool Records = false;
 };
 
 // The lines below a possible header that tell a table's columns: enough to
@@ -91,11 +94,11 @@ std::vector<std::string_view> LinesBelow(const std::vector<std::string_view>& li
 }
 
 // Whether a quoted field is open at the line's end, a quote opening one only
-// where a field starts, as RFC 4180 has it; `open`: one was open as the
-// line began.
+// where a field starts, blanks before it aside, as TableFields reads it;
+// `open`: one was open as the line began.
 bool EndsInQuotes(std::string_view line, char separator, bool open)
 {
-    bool fieldStarts = !open;
+    bool fieldBlank = !open;
     for (std::size_t i = 0; i < line.size(); ++i) {
         const char c = line[i];
         if (open) {
@@ -106,10 +109,10 @@ bool EndsInQuotes(std::string_view line, char separator, bool open)
                 open = false;
             }
         } else if (c == separator) {
-            fieldStarts = true;
-        } else {
-            open = c == '"' && fieldStarts;
-            fieldStarts = false;
+            fieldBlank = true;
+        } else if (c != ' ' && c != '\t') {
+            open = c == '"' && fieldBlank;
+            fieldBlank = false;
         }
     }
     return open;
@@ -151,6 +154,7 @@ void FindCardColumn(const std::vector<std::string_view>& lines, std::size_t firs
     std::vector<std::string_view> below = LinesBelow(lines, first);
     if (below.empty()) below.push_back(lines[first]);
     if (!IsTable(below, layout.Separator)) return;
+    layout.Records = true;
     std::vector<std::size_t> columns = CardLikeColumns(below, layout.Separator);
     if (columns.empty() || (columns == std::vector<std::size_t>{1} && layout.Separator == ',')) return;
     const std::vector<std::string> header = TableFields(lines[first], layout.Separator);
@@ -274,6 +278,7 @@ TListLayout LayoutOf(const std::vector<std::string_view>& lines, bool mayHaveHea
         // Two columns named the card's may hold two cards: the operator
         // chooses.
         layout.Way = TReading::NoColumn;
+        layout.Records = true;
         layout.HeaderLine = firstLine;
         read.Header = headerText;
         read.HeaderLine = firstLine + 1;
@@ -297,8 +302,15 @@ TListLayout LayoutOf(const std::vector<std::string_view>& lines, bool mayHaveHea
     // Cards in the first field of a comma-separated table are read from the
     // whole line as ever, where a printed "077,30211" is one card and not
     // two fields; apart by semicolons or tabs, the field is the card's.
-    if (found == 0 && !column && !layout.Hex && !layout.FacilityColumn && firstLine == firstFilled &&
-        layout.Separator == ',') {
+    layout.Records = true;
+    if (found == 0 && !column && !layout.Hex && !layout.FacilityColumn && layout.Separator == ',') {
+        // A header under a title is known here; the first line's is told
+        // by the lines under it, as a list's.
+        if (firstLine != firstFilled) {
+            layout.HeaderLine = firstLine;
+            read.Header = headerText;
+            read.HeaderLine = firstLine + 1;
+        }
         return layout;
     }
     layout.Way = TReading::Column;
@@ -309,7 +321,8 @@ TListLayout LayoutOf(const std::vector<std::string_view>& lines, bool mayHaveHea
     if (layout.FacilityColumn) read.FacilityColumn = TTableColumn{*layout.FacilityColumn + 1, FieldAt(header, *layout.FacilityColumn)};
     if (isHeader) {
         layout.HeaderLine = firstLine;
-        layout.HeaderFields = header.size();
+        // A header over a column chosen by its number may be a title.
+        if (!column || column->Number == 0) layout.HeaderFields = header.size();
         read.Header = headerText;
         read.HeaderLine = firstLine + 1;
         read.CardColumnName = FieldAt(header, found);
@@ -334,7 +347,10 @@ TCardReading ReadColumn(std::string_view line, const TListLayout& layout)
         for (const auto printed : {own->Halves, own->FacilityCard}) {
             if (printed && !FieldAt(fields, *printed).empty()) return ReadCardField(FieldAt(fields, *printed));
         }
-        return ReadCardLine(FieldAt(fields, own->Input));
+        // Neither its hex nor a printed form: a line that did not convert,
+        // whose input read again, out of its list, could give another card.
+        const TCardReading again = ReadCardLine(FieldAt(fields, own->Input));
+        return again.Status == TReadStatus::Converted ? UnknownFormReading() : again;
     }
     if (layout.Hex) return ReadHexField(card);
     if (layout.FacilityColumn) return ReadFacilityAndNumber(FieldAt(fields, *layout.FacilityColumn), card);
@@ -408,7 +424,8 @@ TReadLines ReadLines(const std::vector<std::string_view>& lines, std::size_t sou
         row.Line = static_cast<std::uint32_t>(i + 1);
         std::string record;
         // The title above a header is no record of the table.
-        if (layout.Way != TReading::Lines && (!layout.HeaderLine || i > *layout.HeaderLine)) {
+        const bool title = layout.HeaderLine && i < *layout.HeaderLine;
+        if (layout.Records && !title) {
             const std::size_t end = RecordEnd(lines, i, layout.Separator);
             if (end > i) {
                 record = RecordText(lines, i, end);
@@ -417,6 +434,11 @@ TReadLines ReadLines(const std::vector<std::string_view>& lines, std::size_t sou
         }
         const std::string_view input = record.empty() ? lines[row.Line - 1] : std::string_view(record);
         row.Input = input;
+        if (title && layout.Way != TReading::Lines) {
+            row.Reading = TitleReading();
+            read.Rows.push_back(std::move(row));
+            continue;
+        }
         switch (layout.Way) {
         case TReading::Lines: row.Reading = ReadCardLine(input); break;
         case TReading::Column: row.Reading = ReadColumn(input, layout); break;

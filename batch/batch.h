@@ -61,8 +61,8 @@ struct TReadLines {
     std::vector<TBatchRow> Rows;
     std::optional<std::string> Header;
     std::size_t HeaderLine = 0; // its line, from 1
-    // The column the cards were read from, when the list is a table whose
-    // cards are not in its first field: 1-based, and its header's name.
+    // The column the cards were read from, when the list is a table read by
+    // a column rather than by whole lines: 1-based, and its header's name.
     std::optional<std::size_t> CardColumn;
     std::string CardColumnName;
     // Read as hex, as its header says; with the facility codes in this

@@ -143,6 +143,7 @@ std::string NoteText(const TCardReading& reading)
     case TReadingNote::HexOrDecimal:
     case TReadingNote::HalvesOrReversed: return AmbiguityText(reading);
     case TReadingNote::TotalRow: return OperatorText("batch", "合計列,不是卡號");
+    case TReadingNote::TitleLine: return OperatorText("batch", "表頭之上的標題,不是卡號");
     case TReadingNote::NoFacility:
         return Filled(OperatorText("batch", "場碼欄是空的:%1 只是W26卡號,不知場碼,未轉換"), {std::to_string(reading.Value)});
     case TReadingNote::FacilityMismatch:

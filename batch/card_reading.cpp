@@ -317,6 +317,18 @@ TCardReading MoreFieldsThanTheHeader()
     return reading;
 }
 
+TCardReading TitleReading()
+{
+    TCardReading reading;
+    reading.Note = TReadingNote::TitleLine;
+    return reading;
+}
+
+TCardReading UnknownFormReading()
+{
+    return UnknownForm();
+}
+
 TCardReading TotalRowReading()
 {
     TCardReading reading;
@@ -445,7 +457,7 @@ bool NamesTheFacilityColumn(std::string_view field)
 {
     static constexpr std::string_view Names[] = {
         "場碼", "场码", "場號", "场号", "區碼", "区码", "設施碼", "设施码",
-        "fc", "facility", "facilitycode", "facilityno", "sitecode", "site",
+        "fc", "facility", "facilitycode", "facilityno", "sitecode",
     };
     return HeaderNames(field, Names);
 }

@@ -34,6 +34,7 @@ enum class TReadingNote : std::uint8_t {
     TotalRow,      // a table's row of totals (合計, Total) under its cards
     NoFacility,    // a W26 card number with its facility code's field empty: Value the number
     FacilityMismatch, // a card whose facility code is not its field's: Value the card's, FacilityCardValue the field's
+    TitleLine,     // a line above a table's header, its title
 };
 
 // Laid out largest first: a row of a big list holds one.
@@ -91,6 +92,10 @@ TCardReading ReadCardField(std::string_view field);
 TCardReading ReadFacilityAndNumber(std::string_view facility, std::string_view number);
 // A table's row with more fields than its header: not read.
 TCardReading MoreFieldsThanTheHeader();
+// A line above a table's header ("門禁卡片清單 2026-12-01", "筆數,120"): no card's.
+TCardReading TitleReading();
+// Not a number: the forms a card is read in are named.
+TCardReading UnknownFormReading();
 // A table's row of totals, "合計,2" under its cards: no card's.
 TCardReading TotalRowReading();
 // Whether a field says its row is a total: 合計, 總計, 小計, Total, Sum.

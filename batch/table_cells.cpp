@@ -48,12 +48,17 @@ void AppendCsvField(std::string& out, const std::string& cell)
 // as U+FFFD instead.
 void AppendTsvField(std::string& out, const std::string& cell)
 {
-    for (const char c : cell) {
+    for (std::size_t i = 0; i < cell.size(); ++i) {
+        const char c = cell[i];
         const auto byte = static_cast<unsigned char>(c);
+        // U+0080 to U+009F, the C1 controls (CSI among them), are C2 80 to C2 9F.
+        const bool c1 = byte == 0xC2 && i + 1 < cell.size() && static_cast<unsigned char>(cell[i + 1]) >= 0x80 &&
+                        static_cast<unsigned char>(cell[i + 1]) <= 0x9F;
         if (c == '\t' || c == '\r' || c == '\n') {
             out += ' ';
-        } else if (byte < 0x20 || byte == 0x7F) {
+        } else if (byte < 0x20 || byte == 0x7F || c1) {
             out += "\xEF\xBF\xBD";
+            i += c1 ? 1 : 0;
         } else {
             out += c;
         }

@@ -1,5 +1,6 @@
 #include "batch/text_lines.h"
 
+#include "batch/batch.h"
 #include "core/ansi_text.h"
 #include "core/platform/ansi_codepage.h"
 
@@ -107,7 +108,15 @@ TListProblem CheckListText(std::string_view text)
         const auto byte = static_cast<unsigned char>(c);
         controls += (byte < 0x20 && c != '\t' && c != '\r' && c != '\n') || byte == 0x7F;
     }
-    return controls * 10 > text.size() ? TListProblem::NotText : TListProblem::None;
+    if (controls * 10 > text.size()) return TListProblem::NotText;
+    // Lines of blanks alone, wide ones too, or a table's empty rows: no
+    // card either. The first line that is not blank ends the look.
+    for (std::string_view rest = text; !rest.empty();) {
+        const std::size_t end = std::min(rest.find_first_of("\r\n"), rest.size());
+        if (!IsBlankLine(rest.substr(0, end))) return TListProblem::None;
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    return TListProblem::Empty;
 }
 
 std::vector<std::string_view> SplitLines(std::string_view text)

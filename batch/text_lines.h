@@ -12,7 +12,7 @@ namespace cardcode {
 // when it is not valid UTF-8, as files from older Windows tools are.
 std::string DecodeListText(std::string_view bytes);
 
-// Why a decoded text is no list to read: nothing in it, or bytes no text
+// Why a decoded text is no list to read: nothing in it but blank lines, or bytes no text
 // file holds (a NUL, or control characters in more than one byte in ten),
 // as a picture or a program has.
 enum class TListProblem { None, Empty, NotText };

@@ -325,7 +325,8 @@ void TSession::CancelLoading(TKind kind)
     // lines already in the history stay there, as every scan's do.
     auto& queue = m_queues[Index(kind)];
     for (const std::shared_ptr<TLoad>& load : queue) {
-        if (!load->Scanned && load->Landing > 0) Table(kind).ForgetJoinedRows();
+        // One all flagged has landed, but for the summary's turn.
+        if (!load->Scanned && load->Landing > 0 && !load->AllFlagged) Table(kind).ForgetJoinedRows();
     }
     queue.erase(std::remove_if(queue.begin(), queue.end(), [](const auto& load) { return !load->Scanned; }), queue.end());
     LandReadyLoads(kind);
@@ -379,7 +380,11 @@ void TSession::EndLanding(TLoad& load)
         if (const auto& facility = load.Lines.FacilityColumn) {
             note += tr(",場碼取自%1").arg(FromUtf8(ColumnsText({*facility})));
         }
-        if (load.Lines.Header) note += tr(",表頭未轉換");
+        if (load.Lines.Header && load.Lines.HeaderLine > 1) {
+            note += tr(",第 %1 行是表頭,未轉換").arg(load.Lines.HeaderLine);
+        } else if (load.Lines.Header) {
+            note += tr(",表頭未轉換");
+        }
     }
     if (!load.Lines.CandidateColumns.empty()) {
         note = tr("卡號欄不明:%1都可能是卡號,未轉換;請用「依卡號欄開啟…」選擇")

@@ -558,6 +558,10 @@
         <source>場碼欄的 %1 與這張卡的場碼 %2 不合,未轉換</source>
         <translation>The facility code field&apos;s %1 is not this card&apos;s facility code %2; not converted</translation>
     </message>
+    <message>
+        <source>表頭之上的標題,不是卡號</source>
+        <translation>A title above the header, not a card</translation>
+    </message>
 </context>
 <context>
     <name>cardcode::TBatchTableModel</name>
@@ -1015,6 +1019,10 @@ Qt %2</translation>
     <message>
         <source>,場碼取自%1</source>
         <translation>, facility codes from %1</translation>
+    </message>
+    <message>
+        <source>,第 %1 行是表頭,未轉換</source>
+        <translation>; line %1 is the header, not converted</translation>
     </message>
 </context>
 <context>

@@ -558,6 +558,10 @@
         <source>場碼欄的 %1 與這張卡的場碼 %2 不合,未轉換</source>
         <translation>场码列的 %1 与这张卡的场码 %2 不符,未转换</translation>
     </message>
+    <message>
+        <source>表頭之上的標題,不是卡號</source>
+        <translation>表头之上的标题,不是卡号</translation>
+    </message>
 </context>
 <context>
     <name>cardcode::TBatchTableModel</name>
@@ -1004,6 +1008,10 @@ Qt %2</translation>
     <message>
         <source>,場碼取自%1</source>
         <translation>,场码取自%1</translation>
+    </message>
+    <message>
+        <source>,第 %1 行是表頭,未轉換</source>
+        <translation>,第 %1 行是表头,未转换</translation>
     </message>
 </context>
 <context>

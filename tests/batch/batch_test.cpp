@@ -174,7 +174,15 @@ INSTANTIATE_TEST_SUITE_P(
         // is a line like any other.
         CardColumnCase{{"門禁卡片清單 2026-12-01", "序號,姓名,卡號", "1,王小明,0012345678", "2,李四,0001234567"},
                        std::nullopt, 3, {-1, 12345678, 1234567}},
-        CardColumnCase{{"卡片清單", "卡號,工號", "0012345678,1001"}, std::nullopt, 1, {-1, 12345678}},
+        // Under it, a comma table's cards in the first column are read by
+        // whole lines, printed forms whole; a line above a header read by a
+        // column is a title, whatever its fields.
+        CardColumnCase{{"卡片清單", "卡號,工號", "0012345678,1001"}, std::nullopt, std::nullopt, {-1, 12345678}},
+        CardColumnCase{{"門禁卡片清單", "Card No,Name", "077,30211", "1,234"}, std::nullopt, std::nullopt,
+                       {-1, 77 << 16 | 30211, -1}},
+        CardColumnCase{{"筆數,120", "姓名,卡號", "王,0012345678"}, std::nullopt, 2, {-1, 12345678}},
+        // A column chosen by its number under a title line of one field.
+        CardColumnCase{{"員工名冊", "工號,姓名,編號", "1001,王,0012345678"}, TColumnChoice{3, ""}, 3, {-1, 12345678}},
         // A name in the header holding a line break, as a field may.
         CardColumnCase{{"工號,\"備註", "(選填)\",卡號", "1001,x,0012345678", "1002,y,0012345679"}, std::nullopt, 3,
                        {12345678, 12345679}},
@@ -216,6 +224,12 @@ TEST(CardColumnRule, AQuotedFieldRunsOnOverTheLinesItHolds)
     EXPECT_EQ(b.batch.Rows()[1].Reading.Value, 12345678);
     // A quote inside a field opens none.
     EXPECT_EQ(b.batch.Rows()[2].Reading.Value, 722);
+
+    // With its cards in the first column, read by whole lines, the same.
+    const BatchOf first({"Card No,Name,Note", "0001234567,李四,\"地址:", "0987654321,台北市,3樓\"", "0012345678,王,"});
+    ASSERT_EQ(first.batch.Rows().size(), 2u);
+    EXPECT_EQ(first.batch.Rows()[0].Reading.Value, 1234567);
+    EXPECT_EQ(first.batch.Rows()[1].Reading.Value, 12345678);
 
     // A title above the header runs over nothing, its quote open or not.
     const BatchOf titled({"\"清單", "Name,Card", "A,\"1", "2\""});

@@ -45,6 +45,7 @@ TEST(CheckListText, RefusesWhatIsNoTextAndWhatIsEmpty)
     EXPECT_EQ(CheckListText("1234567890\r\n卡號\t王\n"), TListProblem::None);
     EXPECT_EQ(CheckListText(""), TListProblem::Empty);
     EXPECT_EQ(CheckListText(" \r\n\t\n"), TListProblem::Empty);
+    EXPECT_EQ(CheckListText(",,,\r\n\u00A0\u3000\n;;"), TListProblem::Empty);
     EXPECT_EQ(CheckListText(std::string("1234\0\n", 6)), TListProblem::NotText);
     EXPECT_EQ(CheckListText("\x01\x02\x03\x04" "12345\n"), TListProblem::NotText);
 }

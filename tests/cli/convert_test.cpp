@@ -291,6 +291,14 @@ TEST_F(ConvertCommand, ItsOwnExportReadsBackToTheSameCards)
             EXPECT_EQ(is["codes"], was["codes"]) << language << " " << was["input"].toString().toStdString();
         }
     }
+
+    // A line that did not convert in its list does not convert read back
+    // out of it: its input alone would give another card.
+    const QByteArray table = "工號\t卡號\t場碼\n1001\t0012345678\t099\n1002\t30211\t\n";
+    const QString exported = Write("table.csv", Convert({QStringLiteral("--format=csv")}, table).Output);
+    const QJsonArray again = QJsonDocument::fromJson(Convert({QStringLiteral("--format=json"), exported}).Output).array();
+    ASSERT_EQ(again.size(), 2);
+    for (const QJsonValue row : again) EXPECT_NE(row.toObject()["status"].toString(), "converted") << row.toObject()["input"].toString().toStdString();
 }
 
 // A table's card column: named by its header, or chosen by number or name;

@@ -334,7 +334,7 @@ TEST_F(SessionTest, ATableIsReadByTheColumnItsHeaderNamesAndSaysSo)
     EXPECT_EQ(session.Cards().Batch().Rows()[3].Reading.Value, 77 << 16 | 30211);
     EXPECT_EQ(session.Cards().Batch().Rows()[4].Reading.Value, 0x12345678);
     ASSERT_EQ(landed.count(), 4);
-    EXPECT_EQ(landed[2][1].toString(), QString::fromUtf8("卡號取自第 3 欄「卡號」,場碼取自第 2 欄「場碼」,表頭未轉換"));
+    EXPECT_EQ(landed[2][1].toString(), QString::fromUtf8("卡號取自第 3 欄「卡號」,場碼取自第 2 欄「場碼」,第 2 行是表頭,未轉換"));
     EXPECT_EQ(landed[3][1].toString(), QString::fromUtf8("卡號取自第 2 欄「UID (HEX)」,讀作16進位,表頭未轉換"));
 }
 
