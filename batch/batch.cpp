@@ -70,8 +70,11 @@ struct TListLayout {
     // This program's own export: its columns a card is read back from.
     struct TOwnExport {
         std::size_t Input = 0;
+        std::optional<std::size_t> Hex;
         std::optional<std::size_t> Halves;
         std::optional<std::size_t> FacilityCard;
+        std::optional<std::size_t> Facility;
+        std::optional<std::size_t> CardNumber;
     };
     std::optional<TOwnExport> OwnExport;
     std::optional<std::size_t> HeaderLine;
@@ -120,10 +123,10 @@ bool EndsInQuotes(std::string_view line, char separator, bool open)
 
 // The last line of a table's record: a quoted field holds line breaks (a
 // note typed with Alt+Enter in Excel) and runs on until it closes; one
-// never closed, within a few dozen lines, is its line's own.
+// never closed, within a thousand lines, is its line's own.
 std::size_t RecordEnd(const std::vector<std::string_view>& lines, std::size_t first, char separator)
 {
-    constexpr std::size_t MostLines = 50;
+    constexpr std::size_t MostLines = 1000;
     bool open = false;
     for (std::size_t i = first; i < lines.size() && i < first + MostLines; ++i) {
         open = EndsInQuotes(lines[i], separator, open);
@@ -153,12 +156,21 @@ void FindCardColumn(const std::vector<std::string_view>& lines, std::size_t firs
 {
     std::vector<std::string_view> below = LinesBelow(lines, first);
     if (below.empty()) below.push_back(lines[first]);
+    // Lines of one field under a title ("日期 2026-12-01", "列印者 管理員")
+    // are more of it, not of the table.
+    const auto preamble = std::find_if(below.begin(), below.end(), [&](std::string_view line) {
+        return TableFields(line, layout.Separator).size() >= 2;
+    });
+    if (preamble != below.end() && preamble != below.begin() && TableFields(lines[first], layout.Separator).size() < 2) {
+        below.erase(below.begin(), preamble);
+    }
     if (!IsTable(below, layout.Separator)) return;
     layout.Records = true;
     std::vector<std::size_t> columns = CardLikeColumns(below, layout.Separator);
     if (columns.empty() || (columns == std::vector<std::size_t>{1} && layout.Separator == ',')) return;
     const std::vector<std::string> header = TableFields(lines[first], layout.Separator);
-    const bool isHeader = mayHaveHeader && std::none_of(columns.begin(), columns.end(), [&](std::size_t column) {
+    // A line of one field over a table's columns is its title, no header.
+    const bool isHeader = mayHaveHeader && header.size() >= 2 && std::none_of(columns.begin(), columns.end(), [&](std::size_t column) {
                               return ReadCardField(FieldAt(header, column - 1)).Status != TReadStatus::NotANumber;
                           });
     // A first line of cards counts with the lines below it.
@@ -191,6 +203,8 @@ void FindCardColumn(const std::vector<std::string_view>& lines, std::size_t firs
 // The lines of a header naming the card's column: the first line, or a
 // record a few lines down under a title ("門禁卡片清單 2026-12-01") or a
 // blank; a quoted name of its may hold a line break, as a data field may.
+// A title may name the card too ("Card No,Issued 2026-12-01"): of the
+// lines that name it, the header is the one of the most fields.
 struct THeaderLines {
     std::size_t First = 0;
     std::size_t End = 0;
@@ -199,11 +213,13 @@ struct THeaderLines {
 THeaderLines HeaderLinesOf(const std::vector<std::string_view>& lines, std::size_t first,
                            const std::optional<TColumnChoice>& column)
 {
-    constexpr std::size_t LooksAt = 10;
+    constexpr std::size_t LooksAt = 20;
     const auto record = [&](std::size_t line) {
         return THeaderLines{line, RecordEnd(lines, line, TableSeparator(lines[line]))};
     };
     if (column && column->Number > 0) return {first, first};
+    std::optional<THeaderLines> best;
+    std::size_t bestFields = 0;
     std::size_t looked = 0;
     for (std::size_t i = first; i < lines.size() && looked < LooksAt; ++i) {
         if (IsBlankLine(lines[i])) continue;
@@ -214,16 +230,19 @@ THeaderLines HeaderLinesOf(const std::vector<std::string_view>& lines, std::size
         const bool names = std::any_of(fields.begin(), fields.end(), [&](const std::string& field) {
             return column ? TitlesColumn(field, column->Name) : NamesTheCardColumn(field);
         });
-        if (names && (fields.size() >= 2 || column)) return header;
+        if (names && (fields.size() >= 2 || column) && fields.size() > bestFields) {
+            best = header;
+            bestFields = fields.size();
+        }
     }
-    return {first, first};
+    return best.value_or(THeaderLines{first, first});
 }
 
-// This program's own export, with its columns of the card in hex, of the
-// printed forms and of the input: the card is read back whole from its hex
-// (a 7-byte UID's too), else as far as the printed forms tell it (the
-// card's own column is empty where only they know the card), else from the
-// input as it was first read.
+// This program's own export, by its columns of the card and of the input:
+// the card is read back from its own column, as the operator sees it and
+// may have mended it in Excel; else whole from its hex (a 7-byte UID, past
+// the decimals read); else as far as the printed forms tell it (the card's
+// own columns are empty where only they know the card); else not at all.
 void ReadBackOwnExport(const std::vector<std::string>& header, std::size_t card, TListLayout& layout)
 {
     const auto titled = [&](std::string_view english) -> std::optional<std::size_t> {
@@ -232,12 +251,10 @@ void ReadBackOwnExport(const std::vector<std::string>& header, std::size_t card,
         }
         return std::nullopt;
     };
-    const auto hex = titled("card hex");
     const auto input = titled("input");
-    if (!hex || !input || !TitlesColumn(header[card], "card")) return;
-    layout.OwnExport = TListLayout::TOwnExport{*input, titled("5.5 high:low"), titled("W26 FC,CN")};
-    layout.Column = *hex;
-    layout.Hex = true;
+    if (!input || !TitlesColumn(header[card], "card")) return;
+    layout.OwnExport = TListLayout::TOwnExport{*input,          titled("card hex"),         titled("5.5 high:low"),
+                                               titled("W26 FC,CN"), titled("W26 facility code"), titled("W26 card number")};
 }
 
 // A column chosen by its number that no line of the list reaches.
@@ -292,7 +309,7 @@ TListLayout LayoutOf(const std::vector<std::string_view>& lines, bool mayHaveHea
     if (isHeader && !column) ReadBackOwnExport(header, found, layout);
     if (isHeader && !layout.OwnExport) {
         layout.Hex = SaysHex(FieldAt(header, found));
-        for (std::size_t i = 0; i < header.size() && !layout.Hex; ++i) {
+        for (std::size_t i = 0; i < header.size(); ++i) {
             if (i != found && NamesTheFacilityColumn(header[i])) {
                 layout.FacilityColumn = i;
                 break;
@@ -314,7 +331,6 @@ TListLayout LayoutOf(const std::vector<std::string_view>& lines, bool mayHaveHea
         return layout;
     }
     layout.Way = TReading::Column;
-    if (layout.OwnExport) found = layout.Column;
     layout.Column = found;
     read.CardColumn = found + 1;
     read.CardsInHex = layout.Hex;
@@ -343,17 +359,24 @@ TCardReading ReadColumn(std::string_view line, const TListLayout& layout)
         if (i != layout.Column && NamesATotal(fields[i])) return TotalRowReading();
     }
     const std::string card = FieldAt(fields, layout.Column);
-    if (const auto& own = layout.OwnExport; own && card.empty()) {
+    if (const auto& own = layout.OwnExport) {
+        const TCardReading decimal = ReadCardField(card);
+        if (!card.empty() && decimal.Status != TReadStatus::OutOfRange) return decimal;
+        const auto field = [&](const std::optional<std::size_t>& column) {
+            return column ? FieldAt(fields, *column) : std::string();
+        };
+        if (const std::string hex = field(own->Hex); !hex.empty()) return ReadHexField(hex);
         for (const auto printed : {own->Halves, own->FacilityCard}) {
-            if (printed && !FieldAt(fields, *printed).empty()) return ReadCardField(FieldAt(fields, *printed));
+            if (!field(printed).empty()) return ReadCardField(field(printed));
         }
-        // Neither its hex nor a printed form: a line that did not convert,
-        // whose input read again, out of its list, could give another card.
+        if (!field(own->CardNumber).empty()) return ReadFacilityAndNumber(field(own->Facility), field(own->CardNumber));
+        // None: a line that did not convert, whose input read again, out of
+        // its list, could give another card.
         const TCardReading again = ReadCardLine(FieldAt(fields, own->Input));
         return again.Status == TReadStatus::Converted ? UnknownFormReading() : again;
     }
+    if (layout.FacilityColumn) return ReadFacilityAndNumber(FieldAt(fields, *layout.FacilityColumn), card, layout.Hex);
     if (layout.Hex) return ReadHexField(card);
-    if (layout.FacilityColumn) return ReadFacilityAndNumber(FieldAt(fields, *layout.FacilityColumn), card);
     return ReadCardField(card);
 }
 

@@ -284,13 +284,19 @@ TCardReading ReadCardField(std::string_view field)
     return FieldReading(Trimmed(field));
 }
 
-TCardReading ReadFacilityAndNumber(std::string_view facility, std::string_view number)
+TCardReading ReadFacilityAndNumber(std::string_view facility, std::string_view number, bool hex)
 {
     const std::string_view site = CardTextOfField(facility);
     const std::string_view card = CardTextOfField(number);
-    const auto cardNumber = Digits(card, 1, 9);
+    const TCardReading whole = hex ? ReadHexField(card) : FieldReading(card);
+    // A card number of W26: up to five digits, or four hex ones.
+    const bool fits = hex ? card.size() <= 4 : card.size() <= 9;
+    const auto cardNumber = fits && whole.Status == TReadStatus::Converted && whole.Form == TCardForm::Integer &&
+                                    whole.Note == TReadingNote::None && whole.Value >= 0
+                                ? std::optional<std::int64_t>(whole.Value)
+                                : std::nullopt;
     if (site.empty()) {
-        if (!cardNumber || *cardNumber > HalfLimit) return FieldReading(card);
+        if (!cardNumber || *cardNumber > HalfLimit) return whole;
         TCardReading reading;
         reading.Note = TReadingNote::NoFacility;
         reading.Value = *cardNumber;
@@ -301,7 +307,7 @@ TCardReading ReadFacilityAndNumber(std::string_view facility, std::string_view n
     if (cardNumber && *cardNumber <= HalfLimit) {
         return Pair(*code, *cardNumber, FacilityLimit, TCardForm::FacilityCard, FacilityCardBits);
     }
-    TCardReading reading = FieldReading(card);
+    TCardReading reading = whole;
     if (reading.Status == TReadStatus::Converted && (reading.Value >> 16 & FacilityLimit) != *code) {
         reading.Status = TReadStatus::NotANumber;
         reading.Note = TReadingNote::FacilityMismatch;
@@ -378,8 +384,8 @@ TCardReading HexOrDecimal(std::string_view digits)
 
 namespace {
 
-// A header's field without spaces, marks and the byte-order mark, in lower
-// case; Chinese input methods type letters, digits and brackets full-width
+// A header's field without spaces, line breaks, marks and the byte-order
+// mark, in lower case; Chinese input methods type letters, digits and brackets full-width
 // ("卡號（十進位）"), which count as their ASCII forms.
 std::string HeaderKey(std::string_view field)
 {
@@ -398,7 +404,7 @@ std::string HeaderKey(std::string_view field)
             continue;
         }
         const char c = static_cast<char>(byte);
-        if (c == ' ' || c == '.' || c == '_' || c == '-' || c == '#' || c == ':') continue;
+        if (c == ' ' || c == '.' || c == '_' || c == '-' || c == '#' || c == ':' || c == '\n' || c == '\r') continue;
         name += byte < 0x80 ? static_cast<char>(std::tolower(byte)) : c;
     }
     if (name.rfind("\xEF\xBB\xBF", 0) == 0) name.erase(0, 3);
@@ -430,7 +436,7 @@ bool NamesTheCardColumn(std::string_view field)
         "卡號", "卡片號碼", "卡片編號", "卡號(十進位)", "卡號(十進制)", "卡号", "卡片号码", "卡片编号",
         "門禁卡號", "感應卡號", "卡片卡號", "门禁卡号", "感应卡号", "卡片卡号",
         "卡號碼", "ic卡號", "em卡號", "id卡號", "韋根碼", "卡号码", "ic卡号", "em卡号", "id卡号", "韦根码",
-        "card", "cardno", "cardnumber", "cardnum", "cardid", "uid", "csn", "cardcode", "credential",
+        "card", "cardno", "cardnumber", "cardnum", "cardid", "uid", "csn", "cardcode", "credential", "cn",
     };
     return HeaderNames(field, Names);
 }
@@ -457,7 +463,9 @@ bool NamesTheFacilityColumn(std::string_view field)
 {
     static constexpr std::string_view Names[] = {
         "場碼", "场码", "場號", "场号", "區碼", "区码", "設施碼", "设施码",
-        "fc", "facility", "facilitycode", "facilityno", "sitecode",
+        "場區碼", "廠區碼", "场区码", "厂区码",
+        "fc", "fac", "fccode", "facility", "facilitycode", "facilityno", "facilityid", "wiegandfc",
+        "site", "sitecode", "siteid", "sitenumber", "sitenum", "cardbatch",
     };
     return HeaderNames(field, Names);
 }
@@ -466,7 +474,8 @@ bool NamesATotal(std::string_view field)
 {
     static constexpr std::string_view Names[] = {
         "合計", "總計", "小計", "共計", "總數", "合计", "总计", "小计", "共计", "总数",
-        "total", "totals", "subtotal", "grandtotal", "sum",
+        "人數", "人数", "筆數", "笔数", "張數", "张数",
+        "total", "totals", "subtotal", "grandtotal", "sum", "count",
     };
     return HeaderNames(field, Names);
 }

@@ -89,7 +89,7 @@ TCardReading ReadCardField(std::string_view field);
 // large for W26, or a printed one, is the card, its facility code in it,
 // which the field's must be. A W26 card number without its facility code
 // is not read.
-TCardReading ReadFacilityAndNumber(std::string_view facility, std::string_view number);
+TCardReading ReadFacilityAndNumber(std::string_view facility, std::string_view number, bool hex = false);
 // A table's row with more fields than its header: not read.
 TCardReading MoreFieldsThanTheHeader();
 // A line above a table's header ("門禁卡片清單 2026-12-01", "筆數,120"): no card's.

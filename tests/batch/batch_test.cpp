@@ -199,6 +199,22 @@ INSTANTIATE_TEST_SUITE_P(
         // not there for a W26 card number.
         CardColumnCase{{"場碼,卡號", "077,0005076483", ",45678", ",0005076483", "123,0005076483", "123,\"077,30211\""},
                        std::nullopt, 2, {5076483, -1, 5076483, -1, -1}},
+        // ... by the names importers give it, the card first or not; with
+        // cards in hex; under a card column named CN.
+        CardColumnCase{{"Site,Card Number,Name", "150,722,A"}, std::nullopt, 2, {150 << 16 | 722}},
+        CardColumnCase{{"CardNumber,CardBatch,FirstName", "30211,77,A"}, std::nullopt, 1, {77 << 16 | 30211}},
+        CardColumnCase{{"FC,Card (Hex)", "123,B26E", "151,499602D2", "150,499602D2"}, std::nullopt, 2,
+                       {123 << 16 | 0xB26E, -1, 1234567890}},
+        CardColumnCase{{"FC,CN", "150,722"}, std::nullopt, 2, {150 << 16 | 722}},
+        // A header's name holding a line break, not first; a title naming
+        // the card too, of fewer fields than the header; lines of one field
+        // under a title.
+        CardColumnCase{{"姓名,\"卡號", "(16進位)\"", "王,12345678"}, std::nullopt, 2, {0x12345678}},
+        CardColumnCase{{"Card No,Issued 2026-12-01", "Employee ID,Name,Card No", "1001,A,0012345678"}, std::nullopt, 3,
+                       {-1, 12345678}},
+        CardColumnCase{{"門禁名單", "日期 2026-12-01", "列印者 管理員", "1001,王,0012345678", "1002,李,1234567890"},
+                       std::nullopt, std::nullopt, {-1, -1, -1, -1, -1}, {1, 3}},
+        CardColumnCase{{"姓名,卡號", "王,0012345678", "人數,2"}, std::nullopt, 2, {12345678, -1}},
         // The only column of numbers, named as something else.
         CardColumnCase{{"姓名,電話", "王小明,0912345678"}, std::nullopt, std::nullopt, {-1}, {2}},
         // A row of totals under the cards is no card's.
@@ -224,6 +240,15 @@ TEST(CardColumnRule, AQuotedFieldRunsOnOverTheLinesItHolds)
     EXPECT_EQ(b.batch.Rows()[1].Reading.Value, 12345678);
     // A quote inside a field opens none.
     EXPECT_EQ(b.batch.Rows()[2].Reading.Value, 722);
+
+    // However many lines the field holds.
+    std::vector<std::string> longNote{"姓名,卡號,備註", "王,0012345678,\"換卡紀錄:"};
+    for (int line = 0; line < 60; ++line) longNote.push_back("舊卡," + std::to_string(5000000 + line));
+    longNote.back() += "\"";
+    longNote.push_back("李,1234567890,x");
+    const BatchOf notes(longNote);
+    ASSERT_EQ(notes.batch.Rows().size(), 2u);
+    EXPECT_EQ(notes.batch.Rows()[1].Reading.Value, 1234567890);
 
     // With its cards in the first column, read by whole lines, the same.
     const BatchOf first({"Card No,Name,Note", "0001234567,李四,\"地址:", "0987654321,台北市,3樓\"", "0012345678,王,"});

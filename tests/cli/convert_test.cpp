@@ -292,6 +292,16 @@ TEST_F(ConvertCommand, ItsOwnExportReadsBackToTheSameCards)
         }
     }
 
+    // Its card mended in Excel is the card read back, whatever its hex says.
+    QByteArray mended = Convert({QStringLiteral("--format=csv")}, "0012345678\n").Output;
+    // The card's column comes before 卡威's, which writes the same digits.
+    const auto card = mended.indexOf(",12345678,");
+    ASSERT_GE(card, 0);
+    mended.replace(card, 10, ",12345679,");
+    const QJsonArray read = QJsonDocument::fromJson(Convert({QStringLiteral("--format=json"), Write("mended.csv", mended)}).Output).array();
+    ASSERT_EQ(read.size(), 1);
+    EXPECT_EQ(read[0].toObject()["card"].toInt(), 12345679);
+
     // A line that did not convert in its list does not convert read back
     // out of it: its input alone would give another card.
     const QByteArray table = "工號\t卡號\t場碼\n1001\t0012345678\t099\n1002\t30211\t\n";
