@@ -148,6 +148,15 @@ std::string FieldAt(const std::vector<std::string>& fields, std::size_t column)
     return column < fields.size() ? std::string(Trimmed(fields[column])) : std::string();
 }
 
+// A column's name as the operator is told it, on one line: a name in the
+// header may hold a line break.
+std::string ColumnName(const std::vector<std::string>& header, std::size_t column)
+{
+    std::string name = FieldAt(header, column);
+    std::replace(name.begin(), name.end(), '\n', ' ');
+    return name;
+}
+
 // A table none of whose columns its header names the card's: the only
 // column of cards, or none known among several. A comma-separated table
 // whose cards are in its first column is read by whole lines.
@@ -191,12 +200,12 @@ void FindCardColumn(const std::vector<std::string_view>& lines, std::size_t firs
         layout.Way = TReading::Column;
         layout.Column = columns[0] - 1;
         read.CardColumn = columns[0];
-        if (isHeader) read.CardColumnName = FieldAt(header, layout.Column);
+        if (isHeader) read.CardColumnName = ColumnName(header, layout.Column);
         return;
     }
     layout.Way = TReading::NoColumn;
     for (const std::size_t column : columns) {
-        read.CandidateColumns.push_back({column, isHeader ? FieldAt(header, column - 1) : std::string()});
+        read.CandidateColumns.push_back({column, isHeader ? ColumnName(header, column - 1) : std::string()});
     }
 }
 
@@ -299,7 +308,7 @@ TListLayout LayoutOf(const std::vector<std::string_view>& lines, bool mayHaveHea
         layout.HeaderLine = firstLine;
         read.Header = headerText;
         read.HeaderLine = firstLine + 1;
-        for (const std::size_t i : named) read.CandidateColumns.push_back({i + 1, FieldAt(header, i)});
+        for (const std::size_t i : named) read.CandidateColumns.push_back({i + 1, ColumnName(header, i)});
         return layout;
     }
     std::size_t found = named.front();
@@ -334,14 +343,14 @@ TListLayout LayoutOf(const std::vector<std::string_view>& lines, bool mayHaveHea
     layout.Column = found;
     read.CardColumn = found + 1;
     read.CardsInHex = layout.Hex;
-    if (layout.FacilityColumn) read.FacilityColumn = TTableColumn{*layout.FacilityColumn + 1, FieldAt(header, *layout.FacilityColumn)};
+    if (layout.FacilityColumn) read.FacilityColumn = TTableColumn{*layout.FacilityColumn + 1, ColumnName(header, *layout.FacilityColumn)};
     if (isHeader) {
         layout.HeaderLine = firstLine;
         // A header over a column chosen by its number may be a title.
         if (!column || column->Number == 0) layout.HeaderFields = header.size();
         read.Header = headerText;
         read.HeaderLine = firstLine + 1;
-        read.CardColumnName = FieldAt(header, found);
+        read.CardColumnName = ColumnName(header, found);
     }
     return layout;
 }
