@@ -179,10 +179,11 @@ void FindCardColumn(const std::vector<std::string_view>& lines, std::size_t firs
     if (columns.empty() || (columns == std::vector<std::size_t>{1} && layout.Separator == ',')) return;
     const std::vector<std::string> header = TableFields(lines[first], layout.Separator);
     // A line of one field over a table's columns is its title, no header.
-    const bool isHeader = mayHaveHeader && header.size() >= 2 && std::none_of(columns.begin(), columns.end(), [&](std::size_t column) {
-                              return ReadCardField(FieldAt(header, column - 1)).Status != TReadStatus::NotANumber;
-                          });
-    // A first line of cards counts with the lines below it.
+    const bool isHeader =
+        mayHaveHeader && header.size() >= 2 && std::none_of(columns.begin(), columns.end(), [&](std::size_t column) {
+            return ReadCardField(FieldAt(header, column - 1)).Status != TReadStatus::NotANumber;
+        });
+    // A first line of cards, or a title, counts with the lines below it.
     if (!isHeader && below.front().data() != lines[first].data()) {
         below.insert(below.begin(), lines[first]);
         columns = CardLikeColumns(below, layout.Separator);
@@ -448,9 +449,8 @@ TReadLines ReadLines(const std::vector<std::string_view>& lines, std::size_t sou
     read.Rows.reserve(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (linesRead && i % ProgressStep == 0) linesRead->store(i, std::memory_order_relaxed);
-        if (IsBlankLine(lines[i]) || (layout.HeaderLine && i >= *layout.HeaderLine && i <= std::max(*layout.HeaderLine, layout.HeaderEnd))) {
-            continue;
-        }
+        const bool header = layout.HeaderLine && i >= *layout.HeaderLine && i <= std::max(*layout.HeaderLine, layout.HeaderEnd);
+        if (IsBlankLine(lines[i]) || header) continue;
         TBatchRow row;
         row.Source = static_cast<std::uint32_t>(source);
         row.Line = static_cast<std::uint32_t>(i + 1);
