@@ -78,7 +78,7 @@ struct TListLayout {
     };
     std::optional<TOwnExport> OwnExport;
     std::optional<std::size_t> HeaderLine;
-    std::size_t HeaderEnd = 0; // its last line, where a quoted name holds a line break
+    std::size_t HeaderEnd = 0; // its last, past the first where a quoted name holds a line break
     // A table's records, which a quoted field's line break runs on over
     // lines; a list's lines are each its own.
     bool Records = false;
@@ -148,6 +148,15 @@ std::string FieldAt(const std::vector<std::string>& fields, std::size_t column)
     return column < fields.size() ? std::string(Trimmed(fields[column])) : std::string();
 }
 
+// The header's lines, from `first` to `end`, left out of the rows and named.
+void TakeHeader(std::size_t first, std::size_t end, std::string text, TListLayout& layout, TReadLines& read)
+{
+    layout.HeaderLine = first;
+    layout.HeaderEnd = end;
+    read.Header = std::move(text);
+    read.HeaderLine = first + 1;
+}
+
 // A column's name as the operator is told it, on one line: a name in the
 // header may hold a line break.
 std::string ColumnName(const std::vector<std::string>& header, std::size_t column)
@@ -175,8 +184,11 @@ void FindCardColumn(const std::vector<std::string_view>& lines, std::size_t firs
     }
     if (!IsTable(below, layout.Separator)) return;
     layout.Records = true;
+    const auto byWholeLines = [&](const std::vector<std::size_t>& columns) {
+        return columns.empty() || (columns == std::vector<std::size_t>{1} && layout.Separator == ',');
+    };
     std::vector<std::size_t> columns = CardLikeColumns(below, layout.Separator);
-    if (columns.empty() || (columns == std::vector<std::size_t>{1} && layout.Separator == ',')) return;
+    if (byWholeLines(columns)) return;
     const std::vector<std::string> header = TableFields(lines[first], layout.Separator);
     // A line of one field over a table's columns is its title, no header.
     const bool isHeader =
@@ -187,13 +199,9 @@ void FindCardColumn(const std::vector<std::string_view>& lines, std::size_t firs
     if (!isHeader && below.front().data() != lines[first].data()) {
         below.insert(below.begin(), lines[first]);
         columns = CardLikeColumns(below, layout.Separator);
-        if (columns.empty() || (columns == std::vector<std::size_t>{1} && layout.Separator == ',')) return;
+        if (byWholeLines(columns)) return;
     }
-    if (isHeader) {
-        layout.HeaderLine = first;
-        read.Header = std::string(lines[first]);
-        read.HeaderLine = first + 1;
-    }
+    if (isHeader) TakeHeader(first, first, std::string(lines[first]), layout, read);
     // A column the header names as something else (電話, 工號) is no card's
     // by its numbers alone: the operator chooses it.
     const bool namedOtherwise = isHeader && columns.size() == 1 && NamesOtherNumbers(FieldAt(header, columns[0] - 1));
@@ -224,9 +232,6 @@ THeaderLines HeaderLinesOf(const std::vector<std::string_view>& lines, std::size
                            const std::optional<TColumnChoice>& column)
 {
     constexpr std::size_t LooksAt = 20;
-    const auto record = [&](std::size_t line) {
-        return THeaderLines{line, RecordEnd(lines, line, TableSeparator(lines[line]))};
-    };
     if (column && column->Number > 0) return {first, first};
     std::optional<THeaderLines> best;
     std::size_t bestFields = 0;
@@ -234,7 +239,7 @@ THeaderLines HeaderLinesOf(const std::vector<std::string_view>& lines, std::size
     for (std::size_t i = first; i < lines.size() && looked < LooksAt; ++i) {
         if (IsBlankLine(lines[i])) continue;
         ++looked;
-        const THeaderLines header = record(i);
+        const THeaderLines header{i, RecordEnd(lines, i, TableSeparator(lines[i]))};
         const std::string text = RecordText(lines, header.First, header.End);
         const std::vector<std::string> fields = TableFields(text, TableSeparator(text));
         const bool names = std::any_of(fields.begin(), fields.end(), [&](const std::string& field) {
@@ -292,7 +297,6 @@ TListLayout LayoutOf(const std::vector<std::string_view>& lines, bool mayHaveHea
     const std::size_t firstLine = headerLines.First;
     const std::string headerText = RecordText(lines, headerLines.First, headerLines.End);
     layout.Separator = TableSeparator(headerText);
-    layout.HeaderEnd = headerLines.End;
     CheckColumnNumber(lines, firstLine, layout.Separator, column);
     const std::vector<std::string> header = TableFields(headerText, layout.Separator);
     const bool mayName = mayHaveHeader && (header.size() >= 2 || column);
@@ -306,9 +310,7 @@ TListLayout LayoutOf(const std::vector<std::string_view>& lines, bool mayHaveHea
         // chooses.
         layout.Way = TReading::NoColumn;
         layout.Records = true;
-        layout.HeaderLine = firstLine;
-        read.Header = headerText;
-        read.HeaderLine = firstLine + 1;
+        TakeHeader(firstLine, headerLines.End, headerText, layout, read);
         for (const std::size_t i : named) read.CandidateColumns.push_back({i + 1, ColumnName(header, i)});
         return layout;
     }
@@ -333,11 +335,7 @@ TListLayout LayoutOf(const std::vector<std::string_view>& lines, bool mayHaveHea
     if (found == 0 && !column && !layout.Hex && !layout.FacilityColumn && layout.Separator == ',') {
         // A header under a title is known here; the first line's is told
         // by the lines under it, as a list's.
-        if (firstLine != firstFilled) {
-            layout.HeaderLine = firstLine;
-            read.Header = headerText;
-            read.HeaderLine = firstLine + 1;
-        }
+        if (firstLine != firstFilled) TakeHeader(firstLine, headerLines.End, headerText, layout, read);
         return layout;
     }
     layout.Way = TReading::Column;
@@ -346,11 +344,9 @@ TListLayout LayoutOf(const std::vector<std::string_view>& lines, bool mayHaveHea
     read.CardsInHex = layout.Hex;
     if (layout.FacilityColumn) read.FacilityColumn = TTableColumn{*layout.FacilityColumn + 1, ColumnName(header, *layout.FacilityColumn)};
     if (isHeader) {
-        layout.HeaderLine = firstLine;
+        TakeHeader(firstLine, headerLines.End, headerText, layout, read);
         // A header over a column chosen by its number may be a title.
         if (!column || column->Number == 0) layout.HeaderFields = header.size();
-        read.Header = headerText;
-        read.HeaderLine = firstLine + 1;
         read.CardColumnName = ColumnName(header, found);
     }
     return layout;
@@ -362,11 +358,11 @@ TCardReading ReadColumn(std::string_view line, const TListLayout& layout)
     // More fields than the header has ("A,1,234,567,890" under "Name,Card"):
     // which of them is the card's is not known.
     for (std::size_t i = layout.HeaderFields; layout.HeaderFields > 0 && i < fields.size(); ++i) {
-        if (!Trimmed(fields[i]).empty()) return MoreFieldsThanTheHeader();
+        if (!Trimmed(fields[i]).empty()) return NoCardReading(TReadingNote::MoreFieldsThanTheHeader);
     }
     // A row of totals under the cards ("合計,2"): its count is no card.
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i != layout.Column && NamesATotal(fields[i])) return TotalRowReading();
+        if (i != layout.Column && NamesATotal(fields[i])) return NoCardReading(TReadingNote::TotalRow);
     }
     const std::string card = FieldAt(fields, layout.Column);
     if (const auto& own = layout.OwnExport) {
@@ -383,7 +379,7 @@ TCardReading ReadColumn(std::string_view line, const TListLayout& layout)
         // None: a line that did not convert, whose input read again, out of
         // its list, could give another card.
         const TCardReading again = ReadCardLine(FieldAt(fields, own->Input));
-        return again.Status == TReadStatus::Converted ? UnknownFormReading() : again;
+        return again.Status == TReadStatus::Converted ? NoCardReading(TReadingNote::UnknownForm) : again;
     }
     if (layout.FacilityColumn) return ReadFacilityAndNumber(FieldAt(fields, *layout.FacilityColumn), card, layout.Hex);
     if (layout.Hex) return ReadHexField(card);
@@ -449,7 +445,7 @@ TReadLines ReadLines(const std::vector<std::string_view>& lines, std::size_t sou
     read.Rows.reserve(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (linesRead && i % ProgressStep == 0) linesRead->store(i, std::memory_order_relaxed);
-        const bool header = layout.HeaderLine && i >= *layout.HeaderLine && i <= std::max(*layout.HeaderLine, layout.HeaderEnd);
+        const bool header = layout.HeaderLine && i >= *layout.HeaderLine && i <= layout.HeaderEnd;
         if (IsBlankLine(lines[i]) || header) continue;
         TBatchRow row;
         row.Source = static_cast<std::uint32_t>(source);
@@ -467,7 +463,7 @@ TReadLines ReadLines(const std::vector<std::string_view>& lines, std::size_t sou
         const std::string_view input = record.empty() ? lines[row.Line - 1] : std::string_view(record);
         row.Input = input;
         if (title && layout.Way != TReading::Lines) {
-            row.Reading = TitleReading();
+            row.Reading = NoCardReading(TReadingNote::TitleLine);
             read.Rows.push_back(std::move(row));
             continue;
         }

@@ -183,9 +183,7 @@ std::vector<std::string> Fields(std::string_view line)
 
 TCardReading UnknownForm()
 {
-    TCardReading reading;
-    reading.Note = TReadingNote::UnknownForm;
-    return reading;
+    return NoCardReading(TReadingNote::UnknownForm);
 }
 
 // Hex as cards and tags print it, with no "$": a 4-byte UID in 8 digits, an
@@ -206,10 +204,11 @@ std::optional<TCardReading> BareHex(std::string_view text, bool marked = false)
 TCardReading WholeCard(std::string_view text)
 {
     const auto value = ParseInteger(text);
-    // Digits too many for any integer are still a number, too large a one.
-    const std::string_view digits = text.substr(!text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0);
-    if (!value && IsDigits(digits)) return OutOfRange();
-    if (!value) return BareHex(text).value_or(UnknownForm());
+    if (!value) {
+        // Digits too many for any integer are still a number, too large a one.
+        const std::string_view digits = text.substr(!text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0);
+        return IsDigits(digits) ? OutOfRange() : BareHex(text).value_or(UnknownForm());
+    }
     if (*value < 0 || *value > CardValueLimit) {
         // A 7-byte UID with the "$" of hex, as its ambiguity's note says to
         // write one of digits alone.
@@ -289,7 +288,8 @@ TCardReading ReadFacilityAndNumber(std::string_view facility, std::string_view n
     const std::string_view site = CardTextOfField(facility);
     const std::string_view card = CardTextOfField(number);
     const TCardReading whole = hex ? ReadHexField(card) : FieldReading(card);
-    // A card number of W26: up to five digits, or four hex ones.
+    // A W26 card number, at most 65535: four hex digits, or decimal ones
+    // short of the ten of a whole card's 8H10D.
     const bool fits = hex ? card.size() <= 4 : card.size() <= 9;
     const auto cardNumber = fits && whole.Status == TReadStatus::Converted && whole.Form == TCardForm::Integer &&
                                     whole.Note == TReadingNote::None && whole.Value >= 0
@@ -316,29 +316,10 @@ TCardReading ReadFacilityAndNumber(std::string_view facility, std::string_view n
     return reading;
 }
 
-TCardReading MoreFieldsThanTheHeader()
+TCardReading NoCardReading(TReadingNote why)
 {
     TCardReading reading;
-    reading.Note = TReadingNote::MoreFieldsThanTheHeader;
-    return reading;
-}
-
-TCardReading TitleReading()
-{
-    TCardReading reading;
-    reading.Note = TReadingNote::TitleLine;
-    return reading;
-}
-
-TCardReading UnknownFormReading()
-{
-    return UnknownForm();
-}
-
-TCardReading TotalRowReading()
-{
-    TCardReading reading;
-    reading.Note = TReadingNote::TotalRow;
+    reading.Note = why;
     return reading;
 }
 

@@ -90,14 +90,9 @@ TCardReading ReadCardField(std::string_view field);
 // which the field's must be. A W26 card number without its facility code
 // is not read.
 TCardReading ReadFacilityAndNumber(std::string_view facility, std::string_view number, bool hex = false);
-// A table's row with more fields than its header: not read.
-TCardReading MoreFieldsThanTheHeader();
-// A line above a table's header ("門禁卡片清單 2026-12-01", "筆數,120"): no card's.
-TCardReading TitleReading();
-// Not a number: the forms a card is read in are named.
-TCardReading UnknownFormReading();
-// A table's row of totals, "合計,2" under its cards: no card's.
-TCardReading TotalRowReading();
+// A line read as no card, the note saying why: a table's row with more
+// fields than its header, its title, its row of totals ("合計,2").
+TCardReading NoCardReading(TReadingNote why);
 // Whether a field says its row is a total: 合計, 總計, 小計, Total, Sum.
 bool NamesATotal(std::string_view field);
 // A field of a column of cards in hex: its digits are hex, letter or none.

@@ -121,7 +121,7 @@ TBatchWindow::TBatchWindow(TSession& session, TSoundCues& sounds, TErrorBox& err
             m_sounds.Tone(384, 80);
             m_sounds.Tone(584, 80);
         }
-        ShowLanded(QString(), TCame::Scanned);
+        ShowLanded(QString(), TBatchTableView::TNewest::Selected);
     });
     connect(&m_session, &TSession::LoadEnded, this, [this](TSession::TKind kind) {
         if (kind == TSession::TKind::Cards) ShowLanded(QString());
@@ -319,14 +319,10 @@ void TBatchWindow::ClearAsked()
     ShowProgress();
 }
 
-void TBatchWindow::ShowLanded(const QString& note, TCame came)
+void TBatchWindow::ShowLanded(const QString& note, TBatchTableView::TNewest newest)
 {
     m_table->FitColumns();
-    if (came == TCame::Scanned) {
-        m_table->ShowScannedRow();
-    } else {
-        m_table->ShowNewestRow();
-    }
+    m_table->ShowNewestRow(newest);
     ShowSummary(note);
     ShowProgress();
     emit Loaded();

@@ -68,8 +68,7 @@ private:
     void BuildActions();
     // After rows came in: columns fitted, the newest row in view (and
     // selected, when scanned), the summary.
-    enum class TCame { Listed, Scanned };
-    void ShowLanded(const QString& note, TCame came = TCame::Listed);
+    void ShowLanded(const QString& note, TBatchTableView::TNewest newest = TBatchTableView::TNewest::InView);
     bool Export(const QString& path, TBatchTableView::TFileKind kind, TBatchTableView::TRowsWritten rows);
     void ShowSummary(const QString& note = QString());
     void ShowProgress();

@@ -247,22 +247,16 @@ void TBatchTableView::FitColumns()
     }
 }
 
-void TBatchTableView::ShowNewestRow()
+void TBatchTableView::ShowNewestRow(TNewest newest)
 {
     const std::size_t rows = m_model.Batch().Rows().size();
     const int shown = rows == 0 ? -1 : m_model.ShownRow(rows - 1);
     if (shown >= 0) scrollTo(model()->index(shown, 0));
-}
-
-void TBatchTableView::ShowScannedRow()
-{
+    if (newest == TNewest::InView) return;
     const QModelIndexList selected = selectionModel()->selectedRows();
     const bool scansOwn = selected.size() == 1 && m_scanSelected &&
                           m_model.BatchRow(selected.front().row()) == *m_scanSelected;
-    ShowNewestRow();
     if (!selected.isEmpty() && !scansOwn) return;
-    const std::size_t rows = m_model.Batch().Rows().size();
-    const int shown = rows == 0 ? -1 : m_model.ShownRow(rows - 1);
     if (shown < 0) {
         // Filtered out: the row an earlier scan selected is no longer news.
         clearSelection();
@@ -348,8 +342,7 @@ bool TBatchTableView::Export(const QString& path, TFileKind kind, TRowsWritten r
     // own order or in the order shown as the export began (a click on a
     // header or the filter in the moment before the progress shows makes
     // the table a list of its own).
-    const bool inBatchOrder = every || m_model.ShowsBatchOrder();
-    const std::shared_ptr<const std::vector<std::size_t>> shownRows = inBatchOrder ? nullptr : m_model.ShownRowsHeld();
+    const std::shared_ptr<const std::vector<std::size_t>> shownRows = every ? nullptr : m_model.ShownRowsHeld();
     TBatchTable table{m_model.Batch(), m_model.SourceNames(), {}, every ? m_model.Columns() : ShownColumns()};
     const std::size_t count = every ? m_model.Batch().FlaggedRows() : static_cast<std::size_t>(m_model.rowCount());
     // The rows are written on a thread of their own; the rows arriving

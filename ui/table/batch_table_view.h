@@ -37,11 +37,11 @@ public:
     // arrived since the last fit; ForgetFit() starts over, as after a clear.
     void FitColumns();
     void ForgetFit();
-    // The row that came last in view, wherever the sort puts it.
-    void ShowNewestRow();
-    // The same for a row scanned, which is selected too, so that the
-    // operator sees which it is, unless the operator has chosen rows.
-    void ShowScannedRow();
+    // The row that came last in view, wherever the sort puts it; a row
+    // scanned is selected too, so that the operator sees which it is,
+    // unless the operator has chosen rows.
+    enum class TNewest { InView, Selected };
+    void ShowNewestRow(TNewest newest = TNewest::InView);
 
     // The rows shown (or only those selected), in the columns shown, in
     // their order.

@@ -114,7 +114,7 @@ TUhfWindow::TUhfWindow(TSession& session, TErrorBox& errors, QWidget* parent)
         if (kind == TSession::TKind::Tags) ShowLanded();
     });
     connect(&m_session, &TSession::ScanLanded, this, [this](TSession::TKind kind) {
-        if (kind == TSession::TKind::Tags) ShowLanded(TCame::Scanned);
+        if (kind == TSession::TKind::Tags) ShowLanded(TBatchTableView::TNewest::Selected);
     });
     connect(&m_session, &TSession::LoadEnded, this, [this](TSession::TKind kind) {
         if (kind == TSession::TKind::Tags) ShowLanded();
@@ -455,14 +455,10 @@ void TUhfWindow::OpenFile(const QString& path)
     m_session.OpenFile(TSession::TKind::Tags, path);
 }
 
-void TUhfWindow::ShowLanded(TCame came)
+void TUhfWindow::ShowLanded(TBatchTableView::TNewest newest)
 {
     m_tagTable->FitColumns();
-    if (came == TCame::Scanned) {
-        m_tagTable->ShowScannedRow();
-    } else {
-        m_tagTable->ShowNewestRow();
-    }
+    m_tagTable->ShowNewestRow(newest);
     ShowByteMap();
     ShowSummary();
 }

@@ -61,8 +61,7 @@ private:
     void ClearAsked();
     // After rows came in: columns fitted, the newest row in view (and
     // selected, when scanned).
-    enum class TCame { Listed, Scanned };
-    void ShowLanded(TCame came = TCame::Listed);
+    void ShowLanded(TBatchTableView::TNewest newest = TBatchTableView::TNewest::InView);
     void ShowByteMap();
     void ShowSummary();
     QLayout* BuildLayoutEditor();
